@@ -1,0 +1,44 @@
+#include "platform/render/picture.h"
+
+#include <fstream>
+#include <locale>
+#include <map>
+
+#include "platform/content/content.h"
+#include "platform/core/per_game.h"
+
+namespace platform {
+namespace {
+
+// The index that tools/bake_art.py writes.
+struct Catalogue {
+    Catalogue() {
+        std::ifstream index(Content::BakedArtFolder() + "/pictures.txt");
+        index.imbue(std::locale::classic());
+        PictureInfo info;
+        float top = 0;
+        while (index >> info.name >> info.box.x >> top >> info.box.width >> info.box.height >>
+               info.slice.left >> info.slice.top >> info.slice.right >> info.slice.bottom) {
+            info.box.y = -top - info.box.height;
+            pictures.emplace(info.name, std::make_shared<PictureInfo>(info));
+        }
+    }
+
+    std::map<std::string, Picture, std::less<>> pictures;
+};
+
+}  // namespace
+
+Picture Picture::Find(std::string_view name) {
+    const auto& pictures = PerGame<Catalogue>().pictures;
+    const auto found = pictures.find(name);
+    return found == pictures.end() ? Picture() : found->second;
+}
+
+Picture Picture::FromContent(const Value& name) {
+    Picture picture = Find(name.Text());
+    if (!picture && !name.Text().empty()) name.Fail("there is no picture '" + name.Text() + "'");
+    return picture;
+}
+
+}  // namespace platform

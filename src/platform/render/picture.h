@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/content/value.h"
+#include "platform/core/math.h"
+
+namespace platform {
+
+// What is known of a picture without its pixels.
+struct PictureInfo {
+    std::string name;
+
+    // Around the pivot, in drawing units, with y pointing up.
+    Rect box;
+
+    // The borders of a nine-slice, in drawing units; all 0 for a plain picture.
+    struct {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    } slice;
+};
+
+// A baked drawing, written in content as its name. Empty unless set.
+class Picture final {
+public:
+    Picture() = default;
+    explicit Picture(std::shared_ptr<PictureInfo> info) : info(std::move(info)) {}
+
+    // Empty when there is no such picture.
+    static Picture Find(std::string_view name);
+    static Picture FromContent(const Value& name);
+
+    explicit operator bool() const { return info != nullptr; }
+    bool operator==(const Picture&) const = default;
+    PictureInfo& Info() const { return *info; }
+
+private:
+    std::shared_ptr<PictureInfo> info;
+};
+
+}  // namespace platform
