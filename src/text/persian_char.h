@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zarvo {
+
+// Joins Persian letters and puts them into display order, for labels that draw one glyph after another.
+class PersianChar final {
+public:
+    enum class Shape { Isolated, Final, Initial, Medial };
+
+    // The joined text from right to left; only runs of number-like characters keep their order.
+    static std::string PersianDisplayText(std::string_view text);
+
+    // The joined text, still in reading order.
+    static std::u16string Reshape(std::u16string_view text);
+
+    // The join flags and class of a character; 0 outside the Arabic block.
+    static char16_t GetCase(char16_t character);
+    static char16_t GetShape(char16_t character, Shape shape);
+    static bool IsNumber(char16_t character);
+};
+
+}  // namespace zarvo

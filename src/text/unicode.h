@@ -1,6 +1,0 @@
-#pragma once
-
-#include <string>
-#include <string_view>
-
-namespace zarvo {}

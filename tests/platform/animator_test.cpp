@@ -1,0 +1,70 @@
+#include "platform/animation/animator.h"
+
+#include "support/probe.h"
+#include "support/world_test.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class Animation : public WorldTest {
+protected:
+    Animation() {
+        Content::Provide("animations", "base", R"(
+clips:
+  idle: {loop: true, ease: linear, tracks: {Arm.x: [0, 4], '?Hat.y': 1}, events: {1: Probe.Note(lap)}}
+  flip: {length: 0.5, next: idle, fade: 0.2, tracks: {Arm.rotation: [0, 360]}, events: {0: Probe.Note(flip)}})");
+        Content::Provide("animations", "rig", R"(
+include: base
+parameters: {flip: trigger, move: 0, tired: false}
+transitions:
+  - {to: flip, when: flip}
+  - {from: idle, to: big, when: move == 2 and not tired, fade: 1}
+clips:
+  big: {tracks: {Arm.scale: 3}})");
+        Open(
+            "[{name: Rig, Probe: {}, Animator: {machine: rig}, children: [{name: Arm, position: [10, 0], "
+            "scale: 2}]}]");
+    }
+
+    Animator& Rig() { return At<Animator>("Rig"); }
+};
+
+TEST_F(Animation, KeysCountFromTheRestPoseAndALoopPassesItsEventsOnceALap) {
+    Wait(2.5f);
+    EXPECT_NEAR(NodeAt("Arm").X(), 12, 0.01f);
+    EXPECT_THAT(Probe::Take(), ElementsAre("Rig lap", "Rig lap"));
+}
+
+TEST_F(Animation, ATransitionNeedsAllItsConditionsAndCrossFades) {
+    Rig().SetInteger("move", 2);
+    Rig().SetBool("tired", true);
+    Wait(0.5f);
+    EXPECT_EQ(Rig().CurrentClip(), "idle");
+    Rig().SetBool("tired", false);
+    Wait(0.5f);
+    EXPECT_NEAR(NodeAt("Arm").LocalScale().x, 4, 0.01f);
+    EXPECT_NEAR(NodeAt("Arm").X(), 11, 0.01f);
+}
+
+TEST_F(Animation, ATriggerIsTakenOnceAndASomersaultDoesNotUnwind) {
+    Rig().SetTrigger("flip");
+    Wait(0.6f);
+    EXPECT_EQ(Rig().CurrentClip(), "idle");
+    EXPECT_THAT(Probe::Take(), ElementsAre("Rig flip"));
+    EXPECT_NEAR(NodeAt("Arm").LocalRotation(), 0, 0.01f);
+}
+
+TEST_F(Animation, ItRestartsFromItsDefaultsWhenShownAgain) {
+    Rig().SetInteger("move", 2);
+    Wait(3);
+    NodeAt("Rig").Hide();
+    NodeAt("Rig").Show();
+    EXPECT_EQ(NodeAt("Arm").LocalScale().x, 2);
+    Steps(1);
+    EXPECT_EQ(Rig().CurrentClip(), "idle");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/core/event.h"
+#include "platform/core/random.h"
+#include "support/probe.h"
+#include "support/world_test.h"
+
+REGISTER_COMPONENT(Probe);
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using Core = WorldTest;
+
+Routine NoteEverySecond(Probe* probe, int times) {
+    for (int i = 0; i < times; ++i) {
+        probe->Note("tick");
+        co_await Seconds{1};
+    }
+}
+
+Routine TickTwiceThenHide(Probe* probe) {
+    co_await NoteEverySecond(probe, 2);
+    probe->GetNode().Hide();
+    co_await NextStep{};
+    probe->Note("too late");
+}
+
+TEST_F(Core, HooksRunByPriorityThenTreeOrderAndOnlyOnceShown) {
+    Open(R"(
+- {name: A, Probe: {notesHooks: true}, children: [{name: Hidden, shown: false, Probe: {notesHooks: true}}]}
+- {name: Off, Probe: {notesHooks: true, enabled: false}}
+- {name: First, Probe: {notesHooks: true, priority: -1}})");
+    EXPECT_THAT(Probe::Take(), ElementsAre("First create", "A create", "Off create"));
+    Steps(1);
+    EXPECT_THAT(Probe::Take(), ElementsAre("First start", "A start", "First update", "A update"));
+
+    NodeAt("First").Destroy();
+    NodeAt("Hidden").Show();
+    Steps(1);
+    EXPECT_THAT(Probe::Take(), ElementsAre("Hidden create", "Hidden start", "First update", "A update",
+                                           "Hidden update", "First disable", "First destroy"));
+}
+
+TEST_F(Core, NothingRunsForAnOwnerThatIsGone) {
+    Open("[{name: Owner, Probe: {}}]");
+    Probe* probe = &At<Probe>("Owner");
+    const Ref<Probe> handle = probe;
+    Event<> event;
+    event.Subscribe(probe, [probe] { probe->Note("event"); });
+    const Callback<> callback(probe, [probe] { probe->Note("callback"); });
+    probe->Invoke(0.5f, [probe] { probe->Note("call"); });
+    probe->StartRoutine(NoteEverySecond(probe, 5));
+    Probe::Take();
+
+    Open("[{name: NextTenantOfTheSlot, Probe: {}}]");
+    event.Raise();
+    callback();
+    Wait(2);
+    EXPECT_THAT(Probe::Take(), IsEmpty());
+    EXPECT_FALSE(handle);
+    EXPECT_THAT([&] { handle->Note(""); }, ThrowsMessage<std::logic_error>(HasSubstr("Ref<Probe>")));
+}
+
+TEST_F(Core, ListenersMayComeAndGoWhileAnEventIsRaised) {
+    Object first, second;
+    Event<int> event;
+    std::vector<int> heard;
+    event.Subscribe(&first, [&](int n) {
+        heard.push_back(n);
+        event.Unsubscribe(&first);
+        event.Unsubscribe(&second);
+        event.Subscribe(&second, [&](int m) { heard.push_back(-m); });
+    });
+    event.Subscribe(&second, [&](int) { FAIL() << "was unsubscribed before its turn"; });
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_THAT(heard, ElementsAre(1, -2));
+}
+
+TEST_F(Core, HidingEndsRoutinesButNotDelayedCallsAndAPauseHoldsBoth) {
+    Open("[{name: A, Probe: {}}]");
+    Probe* probe = &At<Probe>("A");
+    probe->StartRoutine(TickTwiceThenHide(probe));
+    probe->Invoke(3, [probe] { probe->Note("call"); });
+    probe->Invoke(1, [probe] { probe->Note("cancelled"); }).Cancel();
+    EXPECT_THAT(Probe::Take(), ElementsAre("A tick"));
+
+    Time::SetScale(0);
+    Wait(5);
+    Time::SetScale(1);
+    Steps(59);
+    EXPECT_THAT(Probe::Take(), IsEmpty());
+    Steps(1);
+    EXPECT_THAT(Probe::Take(), ElementsAre("A tick"));
+    Wait(2);
+    EXPECT_THAT(Probe::Take(), ElementsAre("A call"));
+}
+
+TEST_F(Core, ReparentingKeepsTheWorldPlacementEvenUnderAMirror) {
+    Open(R"(
+- {name: Bike, position: [10, 2, 5], rotation: 30, scale: [-2, 2]}
+- {name: Rider, position: [3, 4, 1], rotation: 10, children: [{name: Head, position: [1, 2]}]})");
+    const Vector3 head = NodeAt("Head").Position();
+    NodeAt("Rider").SetParent(&NodeAt("Bike"));
+    EXPECT_LT((NodeAt("Head").Position() - head).Length(), 1e-4f);
+    EXPECT_THROW(NodeAt("Bike").SetParent(&NodeAt("Head")), std::logic_error);
+}
+
+TEST_F(Core, ASceneLoadReplacesAllButKeptAliveNodesAndOvertakesEarlierRequests) {
+    Content::Provide("scenes", "Extra", "[{name: Extra}]");
+    Open("[{name: Keep}, {name: Drop}]");
+    SceneLoader::KeepAlive(NodeAt("Keep"));
+    SceneLoader::LoadAdditive("Extra");
+    Open("[{name: New}]");
+    EXPECT_TRUE(world.Root().Find("Keep"));
+    EXPECT_FALSE(world.Root().Find("Drop"));
+    EXPECT_FALSE(SceneLoader::IsLoaded("Extra"));
+
+    SceneLoader::LoadAdditive("Extra");
+    Steps(1);
+    EXPECT_TRUE(SceneLoader::IsLoaded("Extra") && world.Root().Find("New"));
+}
+
+TEST_F(Core, DrawingAnotherIndexReachesAllButTheLast) {
+    std::set<int> drawn;
+    for (int i = 0; i < 100; ++i) drawn.insert(Random::IndexOtherThan(4, 2));
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 3));
+    EXPECT_EQ(Random::IndexOtherThan(1, 0), 0);
+    EXPECT_EQ(Random::IndexOtherThan(0, -1), -1);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/core/unicode.h"
+#include "text/display_order.h"
+#include "text/persian_char.h"
+
+namespace zarvo {
+namespace {
+
+struct Case {
+    const char* what;
+    std::string typed;
+    std::string shown;
+};
+
+TEST(PersianChar, JoinsLettersAndReversesAllButNumbers) {
+    const Case cases[] = {
+        {"nothing", "", ""},
+        {"a lone letter", "ب", "\uFE8F"},
+        {"initial, medial, final", "پیک", "\uFB8F\uFBFF\uFB58"},
+        {"lam-alef alone", "لا", "\uFEFB"},
+        {"lam-alef joined", "سلام", "\uFEE1\uFEFC\uFEB3"},
+        {"waw does not join on", "توپ", "\uFB56\uFEEE\uFE97"},
+        {"a vowel mark is looked through", "ب\u064Eب", "\uFE90\u064E\uFE91"},
+        {"a tanween is not", "ب\u064Bب", "\uFE8F\u064B\uFE8F"},
+        {"the half-space parts letters", "ب\u200Cب", "\uFE8F\u200C\uFE8F"},
+        {"a percentage", "ب 12.5%", "12.5% \uFE8F"},
+        {"the comma splits a number", "1,000", "000,1"},
+        {"Latin is only reversed", "abc", "cba"},
+        {"the table's odd rows", "\u06D3\u066E\u0661", "\u0661\u065E\u06D3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PersianChar::PersianDisplayText(c.typed), c.shown) << c.what;
+}
+
+TEST(ShapeForDisplay, KeepsWhatReadsLeftToRightInOrder) {
+    const std::string be = "\uFE8F", te = "\uFE95";
+    const Case cases[] = {
+        {"placeholders swap sides", "{0} ب {1}", "{1} " + be + " {0}"},
+        {"a fraction stays whole", "ب {0}/{1}", "{0}/{1} " + be},
+        {"a form of address", "*brosis*! ب", be + " !*brosis*"},
+        {"a signed number, then a full stop", "ب +1,200.", ".+1,200 " + be},
+        {"Latin words", "ب Zarvo Games 2 ت", te + " Zarvo Games 2 " + be},
+        {"brackets", "(ب) «ت»", "«" + te + "» (" + be + ")"},
+        {"lines keep their order", "ب\nت!", be + "\n!" + te},
+        {"no Persian at all", "Hello, world!", "Hello, world!"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShapeForDisplay(c.typed), c.shown) << c.what;
+}
+
+TEST(Shaping, TurnsAnyBytesIntoValidTextThatIsNoLonger) {
+    const std::vector<std::string> pieces = {"ل",  "ا", "ب", "\u064E", "\u064B", "{",
+                                             "}",  "*", "a", "1",      "-",      " ",
+                                             "\n", "%", "😀", "\xD8",   "\xFF",   "\xED\xA0\x80"};
+    std::mt19937 random(1);
+    for (int round = 0; round < 20000; ++round) {
+        std::string typed;
+        for (int count = random() % 12; count > 0; --count) typed += pieces[random() % pieces.size()];
+        for (const std::string& shown : {ShapeForDisplay(typed), PersianChar::PersianDisplayText(typed)}) {
+            ASSERT_EQ(platform::ToUtf8(platform::ToUtf16(shown)), shown);
+            ASSERT_LE(platform::Utf16Length(shown), platform::Utf16Length(typed));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zarvo
