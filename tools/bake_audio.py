@@ -32,7 +32,7 @@ VOICE_RATE = 22050
 PEAK_CEILING_DB = -2.5  # Vorbis overshoots a little when it is decoded.
 EFFECT_LEVEL_DB = -18
 VOICE_LEVEL_DB = -16
-MUSIC_LEVEL_DB = -17
+MUSIC_LEVEL_DB = -20
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 
@@ -265,7 +265,7 @@ class Tune:
 
     def bake(self):
         sound = perform(self.abc, 2, korons=re.findall(r"^N:koron ([A-G])", self.abc, re.M))
-        sound = process(sound, "highpass 40 compand 0.005,0.2 6:-70,-70,-24,-24,-10,-17 0 -24 0.005", 2)
+        sound = process(sound, "highpass 40 compand 0.005,0.2 6:-70,-70,-24,-24,-10,-17 0 -24 0.01", 2)
         length = 2 * round(self.seconds() * RATE)
         if not 0 <= len(sound) - length < 2 * 6 * RATE:
             raise SourceError(f"the bars make {float(self.seconds()):.1f} s but it plays {len(sound) / 2 / RATE:.1f} s")
