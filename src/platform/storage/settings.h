@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The stored settings: ints, floats and strings by key. A read gives `fallback` when the key is absent or holds
+// another type. All writes of one step reach the disk together, at its end.
+class Settings final {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    // For the app and its tools. Until a file is opened, the settings live in memory alone.
+    static std::string FileIn(const std::string& dataFolder);
+    static void Open(const std::string& dataFolder);
+    static void Commit();
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting and runs every test, in the release build and under the
+# sanitizers. Needs neither a display nor a sound card.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+
+install_missing "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+echo "Checking the formatting"
+find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -n 40 -P "$(job_count)" clang-format --dry-run --Werror
+
+for preset in release sanitize; do
+    cmake --preset "$preset" -DZARVO_TESTS=ON --log-level=WARNING
+    cmake --build "build/$preset" --parallel "$(job_count)"
+    ctest --test-dir "build/$preset" --parallel "$(job_count)" --output-on-failure --no-tests=error
+done

@@ -1,0 +1,85 @@
+#include "support/test_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace testing_support {
+namespace {
+
+void Nap() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+struct TestServer::Running {
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        requests[request.path].push_back({request.method, request.body});
+        const Page page = pages.contains(request.path) ? pages[request.path] : Page{.status = 404};
+
+        response.status = page.status;
+        if (!page.redirectTo.empty()) {
+            response.set_redirect(page.redirectTo);
+        } else if (page.fault == Fault::None) {
+            response.set_content(page.body, "application/octet-stream");
+        } else {
+            response.set_content_provider(page.body.size() + 1, "application/octet-stream",
+                                          [this, page](size_t, size_t, httplib::DataSink& sink) {
+                                              while (page.fault == Fault::Stall && !isEnding) Nap();
+                                              sink.write(page.body.data(), page.body.size() / 2);
+                                              return false;
+                                          });
+        }
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<bool> isEnding = false;
+    std::mutex mutex;
+    std::map<std::string, Page> pages;
+    std::map<std::string, std::vector<Request>> requests;
+};
+
+TestServer::TestServer() : running(std::make_unique<Running>()) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    const auto answer = [this](const auto& request, auto& response) { running->Answer(request, response); };
+    running->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+    running->port = running->server.bind_to_any_port("127.0.0.1");
+    if (running->port < 0) throw std::runtime_error("The test server found no free port");
+    running->thread = std::thread([this] { running->server.listen_after_bind(); });
+    while (!running->server.is_running()) Nap();
+}
+
+TestServer::~TestServer() {
+    running->isEnding = true;
+    running->server.stop();
+    running->thread.join();
+}
+
+std::string TestServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(running->port) + path;
+}
+
+void TestServer::Serve(const std::string& path, Page page) {
+    const std::lock_guard lock(running->mutex);
+    running->pages[path] = std::move(page);
+}
+
+std::vector<TestServer::Request> TestServer::RequestsTo(const std::string& path) const {
+    const std::lock_guard lock(running->mutex);
+    return running->requests[path];
+}
+
+std::string TestServer::RefusingUrl() {
+    return "http://127.0.0.1:1/";
+}
+
+}  // namespace testing_support

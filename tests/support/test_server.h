@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A real HTTP server on a free loopback port, for as long as the object lives. Unknown paths give 404.
+class TestServer final {
+public:
+    enum class Fault {
+        None,
+        CutOff,  // Closes the connection halfway through the body.
+        Stall,   // Sends the headers and then nothing, until the server ends.
+    };
+
+    struct Page {
+        std::string body{};
+        int status = 200;
+        std::string redirectTo{};
+        Fault fault = Fault::None;
+    };
+
+    struct Request {
+        std::string method;
+        std::string body;
+    };
+
+    TestServer();
+    ~TestServer();
+
+    // `path` starts with a slash.
+    std::string Url(const std::string& path) const;
+    // Answers GET and POST of `path` with the page from now on.
+    void Serve(const std::string& path, Page page);
+    std::vector<Request> RequestsTo(const std::string& path) const;
+
+    // An address that refuses connections.
+    static std::string RefusingUrl();
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running;
+};
+
+}  // namespace testing_support
