@@ -9,7 +9,6 @@
 #include <mutex>
 #include <thread>
 
-namespace testing_support {
 namespace {
 
 void Nap() {
@@ -81,5 +80,3 @@ std::vector<TestServer::Request> TestServer::RequestsTo(const std::string& path)
 std::string TestServer::RefusingUrl() {
     return "http://127.0.0.1:1/";
 }
-
-}  // namespace testing_support

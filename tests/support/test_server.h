@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
-
 // A real HTTP server on a free loopback port, for as long as the object lives. Unknown paths give 404.
 class TestServer final {
 public:
@@ -43,5 +41,3 @@ private:
     struct Running;
     std::unique_ptr<Running> running;
 };
-
-}  // namespace testing_support

@@ -66,7 +66,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return IsClipPlaying() || std::ranges::any_of(oneShots, [](const OneShot& shot) { return shot.playback->isPlaying; });
+    return IsClipPlaying() ||
+           std::ranges::any_of(oneShots, [](const OneShot& shot) { return shot.playback->isPlaying; });
 }
 
 void AudioSource::SetClip(const AudioClip& newClip) {

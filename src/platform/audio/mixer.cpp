@@ -14,7 +14,8 @@ namespace platform {
 namespace {
 
 // The groups in the order of MixerGroup, then Master.
-constexpr std::array<std::string_view, 4> kLevelNames = {"MusicVol", "DialogueVol", "EnvironmentVol", "MasterVol"};
+constexpr std::array<std::string_view, 4> kLevelNames = {"MusicVol", "DialogueVol", "EnvironmentVol",
+                                                         "MasterVol"};
 constexpr float kMinPitch = 0.01f;
 // The device runs a little behind the steps, so a sound that has ended is given this long to ring out.
 constexpr double kRingOutSeconds = 0.3;
@@ -39,7 +40,8 @@ Desk& TheDesk() {
 
 float* FindLevel(std::string_view name) {
     const auto found = std::ranges::find(kLevelNames, name);
-    if (found != kLevelNames.end()) return &TheDesk().decibels[static_cast<size_t>(found - kLevelNames.begin())];
+    if (found != kLevelNames.end())
+        return &TheDesk().decibels[static_cast<size_t>(found - kLevelNames.begin())];
     Log("The mixer has no level named {}", name);
     return nullptr;
 }
@@ -122,7 +124,8 @@ void Mixer::Step() {
             track.ringOutSeconds -= Time::kStepSeconds;
         }
     }
-    std::erase_if(TheDesk().tracks, [](const Track& track) { return !track.playback->isPlaying && track.ringOutSeconds <= 0; });
+    std::erase_if(TheDesk().tracks,
+                  [](const Track& track) { return !track.playback->isPlaying && track.ringOutSeconds <= 0; });
 }
 
 std::vector<float> Mixer::Listen(double seconds) {

@@ -22,8 +22,8 @@ struct Playback {
     bool isPlaying = true;
 };
 
-// Mixes all that plays. Playbacks follow the unscaled step clock and the sound device follows them, so the game
-// behaves the same with a sound card, without one, and at any speed.
+// Mixes all that plays. Playbacks follow the unscaled step clock and the sound device follows them, so the
+// game behaves the same with a sound card, without one, and at any speed.
 class Mixer final {
 public:
     enum class Output { Silence, Speakers, Loopback };
@@ -31,8 +31,8 @@ public:
     // A level at or below this is silence.
     static constexpr float kSilentDecibels = -80;
 
-    // `name` is "MasterVol", "MusicVol", "DialogueVol" or "EnvironmentVol"; all start at 0 dB. Another name gives
-    // a warning and false.
+    // `name` is "MasterVol", "MusicVol", "DialogueVol" or "EnvironmentVol"; all start at 0 dB. Another name
+    // gives a warning and false.
     static bool SetLevel(std::string_view name, float decibels);
     static float Level(std::string_view name);
     // From 0 to 1, over everything.

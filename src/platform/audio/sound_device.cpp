@@ -41,8 +41,13 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, kLoopbackSampleRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_MONO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kLoopbackSampleRate,
+                                 0};
     return Connection::To(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

@@ -23,7 +23,8 @@ private:
     unsigned id = 0;
 };
 
-// One sound coming out of the open sound device, from the first `Update` until it ends or the voice is dropped.
+// One sound coming out of the open sound device, from the first `Update` until it ends or the voice is
+// dropped.
 class Voice {
 public:
     struct Controls {

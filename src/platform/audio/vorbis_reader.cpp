@@ -45,9 +45,9 @@ std::vector<int16_t> VorbisReader::Read(double seconds) {
     std::vector<int16_t> samples(static_cast<size_t>(std::ceil(seconds * SampleRate()) * Channels()));
     size_t filled = 0;
     while (filled < samples.size()) {
-        const long bytes =
-            ov_read(vorbis.get(), reinterpret_cast<char*>(&samples[filled]),
-                    static_cast<int>(samples.size() - filled) * kSampleBytes, kBigEndian, kSampleBytes, kSigned, nullptr);
+        const long bytes = ov_read(vorbis.get(), reinterpret_cast<char*>(&samples[filled]),
+                                   static_cast<int>(samples.size() - filled) * kSampleBytes, kBigEndian,
+                                   kSampleBytes, kSigned, nullptr);
         if (bytes == OV_HOLE) continue;
         if (bytes <= 0) break;
         filled += static_cast<size_t>(bytes / kSampleBytes);

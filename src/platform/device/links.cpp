@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 7> kAllowedStarts = {"http://",   "https://", "mailto:",     "market://",
-                                                            "bazaar://", "myket://", "itms-apps://"};
+constexpr std::array<std::string_view, 7> kAllowedStarts = {
+    "http://", "https://", "mailto:", "market://", "bazaar://", "myket://", "itms-apps://"};
 
 struct Links {
     bool leaveTheGame = false;

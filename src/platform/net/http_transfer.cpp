@@ -53,7 +53,8 @@ struct HttpTransfer::Handles {
     CURLM* multi = curl_multi_init();
 };
 
-HttpTransfer::HttpTransfer(const std::string& url, const std::optional<HttpForm>& form, const HttpLimits& limits)
+HttpTransfer::HttpTransfer(const std::string& url, const std::optional<HttpForm>& form,
+                           const HttpLimits& limits)
     : maxBytes(limits.bytes) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     handles = std::make_unique<Handles>();

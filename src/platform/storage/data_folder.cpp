@@ -72,7 +72,8 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
     const auto file = PathOf(name);
-    const std::error_code error = file ? Replace(*file, bytes) : std::make_error_code(std::errc::invalid_argument);
+    const std::error_code error =
+        file ? Replace(*file, bytes) : std::make_error_code(std::errc::invalid_argument);
     if (error) Log("The file {} could not be written: {}", name, error.message());
     return !error;
 }
@@ -85,7 +86,8 @@ bool DataFolder::Remove(std::string_view name) {
 std::optional<fs::path> DataFolder::PathOf(std::string_view name) {
     if (Path().empty() || std::ranges::any_of(name, IsForbidden)) return std::nullopt;
     const fs::path relative = fs::path(name).relative_path();
-    const bool wanders = std::ranges::any_of(relative, [](const fs::path& part) { return part == ".." || part == "."; });
+    const bool wanders =
+        std::ranges::any_of(relative, [](const fs::path& part) { return part == ".." || part == "."; });
     if (wanders || !relative.has_filename()) return std::nullopt;
     return Path() / relative;
 }

@@ -15,7 +15,9 @@ struct DatabaseError : std::runtime_error {
     explicit DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
 
     // As opposed to a file that is fine but out of reach for now: locked, or on a full disk.
-    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    bool MeansDamage() const {
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    }
 
     int code;
 };
@@ -75,7 +77,8 @@ public:
         while (Check(sqlite3_step(row)) == SQLITE_ROW) {
             const int type = sqlite3_column_type(row, 1);
             if (type == SQLITE_INTEGER) all[ColumnText(row, 0)] = sqlite3_column_int(row, 1);
-            if (type == SQLITE_FLOAT) all[ColumnText(row, 0)] = static_cast<float>(sqlite3_column_double(row, 1));
+            if (type == SQLITE_FLOAT)
+                all[ColumnText(row, 0)] = static_cast<float>(sqlite3_column_double(row, 1));
             if (type == SQLITE_TEXT) all[ColumnText(row, 0)] = ColumnText(row, 1);
         }
         return all;

@@ -83,7 +83,8 @@ struct TheoraReader::Stream {
 
         for (int header = 0; header < kHeaderPackets; ++header) {
             ogg_packet packet;
-            if (!NextPacket(packet) || th_decode_headerin(&info, &comment, &setup, &packet) <= 0) return false;
+            if (!NextPacket(packet) || th_decode_headerin(&info, &comment, &setup, &packet) <= 0)
+                return false;
         }
         decoder = th_decode_alloc(&info, setup);
         return decoder != nullptr;

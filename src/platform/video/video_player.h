@@ -12,8 +12,8 @@ namespace platform {
 
 class Graphic;
 
-// Plays a film, with its sound, on an Image or Sprite. It follows the unscaled step clock, and stops when it is
-// hidden or disabled.
+// Plays a film, with its sound, on an Image or Sprite. It follows the unscaled step clock, and stops when it
+// is hidden or disabled.
 class VideoPlayer final : public Component {
 public:
     VideoPlayer();
