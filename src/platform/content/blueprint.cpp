@@ -176,6 +176,7 @@ void Blueprint::Populate(Node& node, std::vector<PendingPart>& pending) const {
     node.SetShown(isShown);
     for (const Part& part : parts) {
         const ComponentType* type = ComponentType::Find(part.type.Text());
+        if (!type && ComponentType::leavesOutUnknown) continue;
         if (!type || !type->make) part.type.Fail("unknown component '" + part.type.Text() + "'");
         pending.push_back({node.Add(type->make()), part});
     }

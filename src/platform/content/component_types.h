@@ -16,6 +16,10 @@ struct ComponentType {
     static const ComponentType* Find(std::string_view name);
     static bool Register(std::string_view name, ComponentType type);
 
+    // For a tool that is built without the game: unknown components, and calls to them, are left out.
+    static void LeaveOutUnknown() { leavesOutUnknown = true; }
+    static inline bool leavesOutUnknown = false;
+
     template <class T>
     static ComponentType Of() {
         ComponentType type{nullptr, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};

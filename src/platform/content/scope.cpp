@@ -107,6 +107,7 @@ Callback<> Scope::BindCall(const Value& call) const {
     if (parsed.type == "Node" && node) return BindNodeAction(*node, parsed, call);
 
     const ComponentType* type = ComponentType::Find(parsed.type);
+    if (!type && ComponentType::leavesOutUnknown) return {};
     if (!type && parsed.type != "Node") call.Fail(Format("unknown component '{}'", parsed.type));
     Component* target = !node                 ? nullptr
                         : parsed.path.empty() ? Nearest(type->matches)

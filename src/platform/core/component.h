@@ -9,6 +9,7 @@ namespace platform {
 
 class Node;
 class Schema;
+struct Pen;
 
 // A piece of behaviour on a node. docs/architecture.md gives the order of the hooks.
 class Component : public Object {
@@ -59,6 +60,7 @@ protected:
     virtual void OnApplicationPause(bool /*isPaused*/) {}
 
 private:
+    friend class DrawList;
     friend class Node;
     friend class World;
 
@@ -67,6 +69,9 @@ private:
     virtual void Update() { usesUpdate = false; }
     virtual void Animate() { usesAnimate = false; }
     virtual void LateUpdate() { usesLateUpdate = false; }
+
+    // For the platform's own components: adds to the frame, or changes how the nodes below are drawn.
+    virtual void Draw(Pen&) {}
 
     Task CallAfter(float seconds, Callback<> call);
     bool NeedsSteps() const { return !isStarted || usesUpdate || usesAnimate || usesLateUpdate; }

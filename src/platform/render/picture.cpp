@@ -6,6 +6,7 @@
 
 #include "platform/content/content.h"
 #include "platform/core/per_game.h"
+#include "platform/render/bitmap.h"
 
 namespace platform {
 namespace {
@@ -33,6 +34,14 @@ Picture Picture::Find(std::string_view name) {
     const auto& pictures = PerGame<Catalogue>().pictures;
     const auto found = pictures.find(name);
     return found == pictures.end() ? Picture() : found->second;
+}
+
+Picture Picture::FromBitmap(Bitmap bitmap) {
+    const float width = static_cast<float>(bitmap.width), height = static_cast<float>(bitmap.height);
+    const auto info = std::make_shared<PictureInfo>();
+    info->box = {-width / 2, -height / 2, width, height};
+    info->bitmap = std::make_shared<Bitmap>(std::move(bitmap));
+    return Picture(info);
 }
 
 Picture Picture::FromContent(const Value& name) {

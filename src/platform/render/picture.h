@@ -9,7 +9,9 @@
 
 namespace platform {
 
-// What is known of a picture without its pixels.
+struct Bitmap;
+
+// What is known of a picture without decoding it.
 struct PictureInfo {
     std::string name;
 
@@ -20,6 +22,9 @@ struct PictureInfo {
     struct {
         float left = 0, top = 0, right = 0, bottom = 0;
     } slice;
+
+    // Only for a picture made at run time; a baked one stays on disk until it is drawn.
+    std::shared_ptr<const Bitmap> bitmap;
 };
 
 // A baked drawing, written in content as its name. Empty unless set.
@@ -31,6 +36,9 @@ public:
     // Empty when there is no such picture.
     static Picture Find(std::string_view name);
     static Picture FromContent(const Value& name);
+
+    // A picture made at run time, one drawing unit to a pixel, with its pivot in the middle.
+    static Picture FromBitmap(Bitmap bitmap);
 
     explicit operator bool() const { return info != nullptr; }
     bool operator==(const Picture&) const = default;

@@ -1,0 +1,118 @@
+#include "platform/app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/mixer.h"
+#include "platform/content/content.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/device/links.h"
+#include "platform/render/painter.h"
+#include "platform/render/screen.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings.h"
+#include "platform/video/video_player.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr Duration kStep{Time::kStepSeconds};
+// A slow machine plays slowly rather than falling ever further behind.
+constexpr int kMaxStepsPerFrame = 5;
+// A frame that comes this early still takes its step. Without it a 60 Hz display, whose frames jitter around
+// the step's length, would get now two steps and now none.
+constexpr Duration kEarliness = kStep / 4;
+
+struct QuitRequest {
+    bool isMade = false;
+};
+
+}  // namespace
+
+App::App(const Options& options) : window(options.title, options.width, options.height, options.headless) {
+    MeasureWindow();
+    Content::SetFolders(options.contentFolder, options.bakedArtFolder);
+    Random::Seed(options.seed);
+    if (!options.dataFolder.empty()) {
+        DataFolder::Open(options.dataFolder);
+        Settings::Open(options.dataFolder);
+    }
+    if (!options.headless) {
+        Mixer::Open(Mixer::Output::Speakers);
+        LetLinksLeaveTheGame();
+    }
+    if (!options.firstScene.empty()) SceneLoader::Load(options.firstScene);
+}
+
+App::~App() = default;
+
+std::string App::UserDataFolder(const std::string& gameName) {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", gameName.c_str()), SDL_free);
+    if (!folder) Log("Progress will not be saved: {}", SDL_GetError());
+    return folder ? folder.get() : "";
+}
+
+void App::ReportFailure(const std::string& title, const std::string& message) {
+    Log(message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+void App::Quit() {
+    PerGame<QuitRequest>().isMade = true;
+}
+
+bool App::IsQuitting() {
+    return PerGame<QuitRequest>().isMade;
+}
+
+void App::Step() {
+    world.Step();
+    Mixer::Step();
+    Settings::Commit();
+}
+
+void App::MeasureWindow() {
+    window.Measure();
+    Screen::SetSize({static_cast<float>(window.Width()), static_cast<float>(window.Height())});
+}
+
+void App::Paint() {
+    MeasureWindow();
+    VideoPlayer::ShowCurrentFrames();
+    drawList.Collect();
+    if (!painter) painter = std::make_unique<Painter>(window);
+    painter->Paint(drawList, Time::UnscaledNow());
+}
+
+void App::Draw() {
+    Paint();
+    window.Present();
+}
+
+Bitmap App::Screenshot() {
+    Paint();
+    return painter->ReadPixels();
+}
+
+void App::Run() {
+    std::chrono::time_point<Clock, Duration> due = Clock::now();
+    while (!IsQuitting() && !SDL_QuitRequested()) {
+        std::this_thread::sleep_until(due - kEarliness);
+        const auto now = Clock::now();
+        if (now - due > kMaxStepsPerFrame * kStep) due = now;
+        do {
+            Step();
+            due += kStep;
+        } while (due <= now && !IsQuitting());
+        Draw();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/render/atlas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/content/content.h"
+#include "platform/core/log.h"
+#include "platform/render/picture.h"
+
+namespace platform {
+namespace {
+
+constexpr int kPageWidth = 4096;
+constexpr int kPageHeight = 1536;
+constexpr size_t kPageBytes = size_t{kPageWidth} * kPageHeight * Bitmap::kChannels;
+constexpr int kMaxSharedPixels = 200'000;
+constexpr int kMaxSharedHeight = 512;
+constexpr int kMaxSharedRunTimePixels = 40'000;  // glyphs share; video frames would flood a page
+constexpr size_t kOwnTextureBudgetBytes = 28 << 20;
+// Another page is kept only when what was drawn this lately would fill this much of the earlier ones.
+constexpr double kRecentSeconds = 0.5;
+constexpr double kCrowdedShare = 0.6;
+
+Bitmap PixelsOf(const PictureInfo& picture) {
+    const std::string file = Content::BakedArtFolder() + "/" + picture.name + ".png";
+    std::optional<Bitmap> bitmap = picture.bitmap ? *picture.bitmap : Bitmap::Load(file);
+    if (!bitmap || bitmap->Empty()) {
+        Log("Cannot read the picture {}", file);
+        return {1, 1};
+    }
+    bitmap->Premultiply();
+    return std::move(*bitmap);
+}
+
+bool HasSolidSides(const Bitmap& bitmap) {
+    int solid = 0, translucent = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int alpha = std::min(bitmap.At(0, y)[3], bitmap.At(bitmap.width - 1, y)[3]);
+        solid += alpha == 255;
+        translucent += alpha > 0 && alpha < 255;
+    }
+    return solid > translucent;
+}
+
+}  // namespace
+
+void Atlas::DestroyTexture::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+void Atlas::BeginFrame(double seconds) {
+    now = seconds;
+    addedPage = addedOwnTexture = false;
+}
+
+Atlas::Region Atlas::Place(const PictureInfo& picture, float screenArea) {
+    Entry& entry = entries[&picture];
+    if (entry.madeAtRunTime && entry.source.expired()) entry = {};
+
+    Bitmap bitmap;
+    if (entry.pixelArea == 0) {
+        bitmap = PixelsOf(picture);
+        entry.source = picture.bitmap;
+        entry.madeAtRunTime = picture.bitmap != nullptr;
+        entry.pixelArea = static_cast<float>(bitmap.width * bitmap.height);
+    }
+    int level = 0;
+    for (float area = entry.pixelArea / 4; area > screenArea && level + 1 < kLevels; area /= 4) ++level;
+
+    Copy& copy = entry.copies[level];
+    if (!copy.region.texture) {
+        if (bitmap.Empty()) bitmap = PixelsOf(picture);
+        for (int halvings = 0; halvings < level; ++halvings) bitmap = bitmap.Halved();
+        const int maxPixels = entry.madeAtRunTime ? kMaxSharedRunTimePixels : kMaxSharedPixels;
+        copy = Upload(bitmap, bitmap.width * bitmap.height > maxPixels || bitmap.height > kMaxSharedHeight ||
+                                  bitmap.width > kPageWidth / 2);
+    }
+    copy.lastSeen = now;
+    return copy.region;
+}
+
+Atlas::Texture Atlas::NewTexture(int width, int height) const {
+    Texture texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    return texture;
+}
+
+Atlas::Copy Atlas::Upload(const Bitmap& bitmap, bool alone) {
+    Copy copy;
+    copy.bytes = bitmap.pixels.size();
+    if (alone) {
+        copy.own = NewTexture(bitmap.width, bitmap.height);
+        SDL_UpdateTexture(copy.own.get(), nullptr, bitmap.pixels.data(), bitmap.width * Bitmap::kChannels);
+        copy.region = {copy.own.get(), 0, 0, 1, 1, bitmap.IsOpaque()};
+        addedOwnTexture = true;
+    } else {
+        copy.region = PlaceOnPage(bitmap);
+    }
+    copy.region.solidSides = HasSolidSides(bitmap);
+    return copy;
+}
+
+Atlas::Region Atlas::PlaceOnPage(const Bitmap& bitmap) {
+    const Bitmap padded = bitmap.Padded();
+    for (size_t index = 0;; ++index) {
+        if (index == pages.size()) {
+            pages.push_back({NewTexture(kPageWidth, kPageHeight), {kPageWidth, kPageHeight}});
+            addedPage = true;
+        }
+        const auto corner = pages[index].packer.Take(padded.width, padded.height);
+        if (!corner) continue;
+        SDL_Texture* texture = pages[index].texture.get();
+        const SDL_Rect area{corner->x, corner->y, padded.width, padded.height};
+        SDL_UpdateTexture(texture, &area, padded.pixels.data(), padded.width * Bitmap::kChannels);
+        constexpr float kU = 1.f / kPageWidth, kV = 1.f / kPageHeight;
+        return {texture, (area.x + 1) * kU, (area.y + 1) * kV, bitmap.width * kU, bitmap.height * kV};
+    }
+}
+
+bool Atlas::Trim() {
+    if (addedOwnTexture) TrimOwnTextures();
+    return addedPage && pages.size() > 1 && TrimPages();
+}
+
+void Atlas::TrimOwnTextures() {
+    std::erase_if(entries,
+                  [](const auto& item) { return item.second.madeAtRunTime && item.second.source.expired(); });
+    std::vector<Copy*> owners;
+    for (auto& [picture, entry] : entries) {
+        for (Copy& copy : entry.copies) {
+            if (copy.own) owners.push_back(&copy);
+        }
+    }
+    std::ranges::sort(owners, std::greater{}, &Copy::lastSeen);
+    size_t bytes = 0;
+    for (Copy* copy : owners) {
+        bytes += copy->bytes;
+        if (bytes > kOwnTextureBudgetBytes && copy->lastSeen < now) *copy = {};
+    }
+}
+
+bool Atlas::TrimPages() {
+    std::vector<Copy*> shared;
+    double recentBytes = 0;
+    for (auto& [picture, entry] : entries) {
+        for (Copy& copy : entry.copies) {
+            if (!copy.region.texture || copy.own) continue;
+            shared.push_back(&copy);
+            if (now - copy.lastSeen < kRecentSeconds) recentBytes += copy.bytes;
+        }
+    }
+    if (recentBytes > kCrowdedShare * kPageBytes * (pages.size() - 1)) return false;
+
+    for (Copy* copy : shared) *copy = {};
+    pages.erase(pages.begin() + 1, pages.end());
+    pages.front().packer = {kPageWidth, kPageHeight};
+    return true;
+}
+
+size_t Atlas::Bytes() const {
+    size_t bytes = pages.size() * kPageBytes;
+    for (const auto& [picture, entry] : entries) {
+        for (const Copy& copy : entry.copies) bytes += copy.own ? copy.bytes : 0;
+    }
+    return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/shelf_packer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+struct PictureInfo;
+
+// Keeps the pictures that are being drawn in textures. Small ones share pages, so that they batch; a large
+// one has a texture to itself. Nothing is decoded before it is seen, and what has not been seen for longest
+// makes room.
+class Atlas final {
+public:
+    // Where a picture lies in a texture, in texture coordinates.
+    struct Region {
+        SDL_Texture* texture = nullptr;
+        float u = 0, v = 0, width = 0, height = 0;
+        bool opaque = false;      // the whole texture is, so it needs no blending
+        bool solidSides = false;  // it ends in hard edges, left and right, as a tile does
+    };
+
+    explicit Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    void BeginFrame(double seconds);
+    // The copy that suits a picture drawn `screenArea` pixels large.
+    Region Place(const PictureInfo& picture, float screenArea);
+    // After a frame's pictures are placed: lets go of unused ones. True if the frame's must be placed again.
+    bool Trim();
+
+    size_t Bytes() const;
+
+private:
+    static constexpr int kLevels = 4;  // full size and three halvings
+
+    struct DestroyTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using Texture = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
+    struct Copy {
+        Region region;
+        Texture own;  // empty when it lies on a page
+        size_t bytes = 0;
+        double lastSeen = 0;
+    };
+    struct Entry {
+        std::weak_ptr<const Bitmap> source;  // of a picture made at run time, whose address may be used again
+        bool madeAtRunTime = false;
+        float pixelArea = 0;
+        std::array<Copy, kLevels> copies;
+    };
+    struct Page {
+        Texture texture;
+        ShelfPacker packer;
+    };
+
+    Texture NewTexture(int width, int height) const;
+    Copy Upload(const Bitmap& bitmap, bool alone);
+    Region PlaceOnPage(const Bitmap& bitmap);
+    void TrimOwnTextures();
+    bool TrimPages();
+
+    SDL_Renderer* renderer;
+    std::unordered_map<const PictureInfo*, Entry> entries;
+    std::vector<Page> pages;
+    double now = 0;
+    bool addedPage = false;
+    bool addedOwnTexture = false;
+};
+
+}  // namespace platform

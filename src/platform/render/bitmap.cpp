@@ -1,0 +1,134 @@
+#include "platform/render/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    std::uint32_t value = 0;
+    for (char byte : bytes.substr(std::min(at, bytes.size()), count)) {
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return value;
+}
+
+// The longer side that a file's header claims, or 0 if it is neither PNG nor JPEG. It is read before
+// decoding, because a few bytes can ask for gigabytes.
+std::uint32_t ClaimedSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG") && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR") {
+        return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    }
+    if (!bytes.starts_with("\xff\xd8")) return 0;
+    for (size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+        const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
+        if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
+    const std::uint32_t side = ClaimedSide(bytes);
+    if (side == 0 || side > static_cast<std::uint32_t>(maxSide)) return std::nullopt;
+
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
+        std::copy_n(row, bitmap.width * kChannels, bitmap.At(0, y));
+    }
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file, int maxSide) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return Decode(bytes.view(), maxSide);
+}
+
+std::string Bitmap::EncodePng() const {
+    if (Empty()) return {};
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
+                                           width * kChannels, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    // Room for pixels that do not compress at all, with a filter byte a row and the chunks' overhead.
+    std::string bytes(pixels.size() + pixels.size() / 64 + height + 1024, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    bytes.resize(saved ? SDL_RWtell(stream) : 0);
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+    const std::string bytes = EncodePng();
+    return !bytes.empty() && (std::ofstream(file, std::ios::binary) << bytes).flush().good();
+}
+
+bool Bitmap::IsOpaque() const {
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += kChannels) {
+        if (pixels[alpha] != 255) return false;
+    }
+    return true;
+}
+
+void Bitmap::Premultiply() {
+    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end;
+         pixel += kChannels) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int top = 2 * y, bottom = std::min(top + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, width - 1);
+            const std::uint8_t *a = At(left, top), *b = At(right, top), *c = At(left, bottom),
+                               *d = At(right, bottom);
+            std::uint8_t* mean = half.At(x, y);
+            for (int i = 0; i < kChannels; ++i) mean[i] = (a[i] + b[i] + c[i] + d[i] + 2) / 4;
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Padded() const {
+    Bitmap padded(width + 2, height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const int row = std::clamp(y - 1, 0, height - 1);
+        std::copy_n(At(0, row), kChannels, padded.At(0, y));
+        std::copy_n(At(0, row), width * kChannels, padded.At(1, y));
+        std::copy_n(At(width - 1, row), kChannels, padded.At(width + 1, y));
+    }
+    return padded;
+}
+
+void Bitmap::Paste(const Bitmap& other, int left, int top) {
+    for (int y = 0; y < other.height; ++y) {
+        std::copy_n(other.At(0, y), other.width * kChannels, At(left, top + y));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/atlas.h"
+#include "platform/render/bitmap.h"
+
+struct SDL_Vertex;
+
+namespace platform {
+
+class DrawList;
+class Window;
+
+// Puts draw lists into a window, with one draw call for each run of quads that share a texture.
+class Painter final {
+public:
+    explicit Painter(Window& window);
+    ~Painter();
+
+    // `seconds` is any clock that runs forwards; it tells which pictures are no longer in use.
+    void Paint(const DrawList& list, double seconds);
+    // What has been painted and not yet presented.
+    Bitmap ReadPixels();
+
+    int DrawCalls() const { return drawCalls; }
+    size_t TextureBytes() const { return atlas.Bytes(); }
+
+private:
+    void PlacePictures(const DrawList& list);
+    void PaintRun(const DrawList& list, size_t first, size_t end);
+
+    Window& window;
+    Atlas atlas;
+    std::vector<Atlas::Region> regions;  // one for each quad
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int drawCalls = 0;
+};
+
+}  // namespace platform
