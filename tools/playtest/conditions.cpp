@@ -1,0 +1,85 @@
+#include "conditions.h"
+
+#include <map>
+
+#include "platform/content/display_text.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/storage/settings.h"
+#include "player.h"
+#include "screen_reader.h"
+
+namespace playtest {
+namespace {
+
+using platform::Settings;
+
+// Whatever its type; empty when nothing is stored.
+std::string StoredText(const std::string& key) {
+    if (Settings::GetInt(key, 0) == Settings::GetInt(key, 1)) return std::to_string(Settings::GetInt(key));
+    if (Settings::GetFloat(key, 0) == Settings::GetFloat(key, 1)) {
+        return platform::Format("{}", Settings::GetFloat(key));
+    }
+    return Settings::GetString(key);
+}
+
+template <class T>
+bool Compare(const T& left, const std::string& op, const T& right) {
+    if (op == "==" || op == "=") return left == right;
+    if (op == "!=") return left != right;
+    if (op == "<") return left < right;
+    if (op == "<=") return left <= right;
+    if (op == ">") return left > right;
+    if (op == ">=") return left >= right;
+    throw Failure("unknown comparison '" + op + "'");
+}
+
+bool IsStored(const Player&, const Words& words) {
+    if (words.size() == 1) return Settings::HasKey(words[0]);
+    const std::string stored = StoredText(words[0]);
+    const std::string wanted = Join(words, 2);
+    if (IsNumber(wanted) && (stored.empty() || IsNumber(stored))) {
+        return Compare(stored.empty() ? 0 : Number(stored), words[1], Number(wanted));
+    }
+    return Compare(stored, words[1], wanted);
+}
+
+bool ShowsText(const Player&, const Words& words) {
+    const std::string typed = Join(words, 1);
+    const auto shaped = platform::DisplayText::FromContent(platform::Value().WithText(typed));
+    const std::string shown = TextsUnder(words[0]);
+    return !FindShown(words[0]).empty() &&
+           (shown.find(typed) != shown.npos || shown.find(shaped.Shaped()) != shown.npos);
+}
+
+using Condition = bool (*)(const Player&, const Words&);
+
+const std::map<std::string, Condition> kConditions = {
+    {"scene", [](const Player&, const Words& name) { return platform::SceneLoader::IsLoaded(Join(name)); }},
+    {"shown", [](const Player&, const Words& node) { return !FindShown(Join(node)).empty(); }},
+    {"hidden", [](const Player&, const Words& node) { return FindShown(Join(node)).empty(); }},
+    {"tappable", [](const Player&, const Words& node) { return TapPoint(Join(node)).has_value(); }},
+    {"log", [](const Player& player, const Words& text) { return player.HasLogged(Join(text)); }},
+    {"not", [](const Player& player, const Words& condition) { return !Holds(player, condition); }},
+    {"stored", IsStored},
+    {"text", ShowsText},
+};
+
+}  // namespace
+
+bool Holds(const Player& player, const Words& condition) {
+    const auto found = condition.size() < 2 ? kConditions.end() : kConditions.find(condition[0]);
+    if (found == kConditions.end()) throw Failure("'" + Join(condition) + "' is not a condition");
+    return found->second(player, {condition.begin() + 1, condition.end()});
+}
+
+std::string DescribeSubject(const Words& condition) {
+    if (condition[0] == "not") return DescribeSubject({condition.begin() + 1, condition.end()});
+    if (condition[0] == "stored") return "it is '" + StoredText(condition[1]) + "'";
+    if (condition[0] == "text") return "it shows '" + TextsUnder(condition[1]) + "'";
+    if (condition[0] == "tappable") return WhyNotTappable(Join(condition, 1));
+    return "the scene is " + platform::World::Current().MainScene().Name();
+}
+
+}  // namespace playtest
