@@ -11,10 +11,12 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/device/links.h"
+#include "platform/input/device_events.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/video/video_player.h"
 
 namespace platform {
@@ -73,6 +75,7 @@ bool App::IsQuitting() {
 }
 
 void App::Step() {
+    DispatchInput();
     world.Step();
     Mixer::Step();
     Settings::Commit();
@@ -103,7 +106,7 @@ Bitmap App::Screenshot() {
 
 void App::Run() {
     std::chrono::time_point<Clock, Duration> due = Clock::now();
-    while (!IsQuitting() && !SDL_QuitRequested()) {
+    while (!IsQuitting() && PollDeviceEvents(window)) {
         std::this_thread::sleep_until(due - kEarliness);
         const auto now = Clock::now();
         if (now - due > kMaxStepsPerFrame * kStep) due = now;

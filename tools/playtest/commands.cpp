@@ -197,8 +197,8 @@ void RunLine(Player& player, Line line) {
     const auto found = kCommands.find(line.command);
     if (found == kCommands.end()) throw Failure("unknown command");
     if (line.arguments.size() < found->second.leastArguments) throw Failure("too few arguments");
-    const bool mayComeBeforeTheGame = line.command.starts_with("store") || line.command == "start" ||
-                                      line.command == "include";
+    const bool mayComeBeforeTheGame =
+        line.command.starts_with("store") || line.command == "start" || line.command == "include";
     if (!mayComeBeforeTheGame) player.EnsureRunning();
     found->second.run(player, line);
 }
@@ -212,8 +212,8 @@ void Run(Player& player, const Script& script) {
         } catch (const PlacedFailure&) {
             throw;
         } catch (const std::exception& error) {
-            throw PlacedFailure(
-                platform::Format("{}: {} {}: {}", line.place, line.command, Join(line.arguments), error.what()));
+            throw PlacedFailure(platform::Format("{}: {} {}: {}", line.place, line.command,
+                                                 Join(line.arguments), error.what()));
         }
     }
 }

@@ -47,7 +47,8 @@ Setup ReadOptions(const Words& words) {
             setup.scene = value();
         } else if (option == "--seed") {
             setup.seed = static_cast<std::uint64_t>(Number(value()));
-        } else if (option != "--size" || std::sscanf(value().c_str(), "%dx%d", &setup.width, &setup.height) != 2 ||
+        } else if (option != "--size" ||
+                   std::sscanf(value().c_str(), "%dx%d", &setup.width, &setup.height) != 2 ||
                    setup.width <= 0 || setup.height <= 0) {
             throw Failure(kUsage);
         }

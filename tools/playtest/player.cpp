@@ -147,7 +147,8 @@ void Player::Shoot(const std::string& pngFile) {
 }
 
 bool Player::HasLogged(const std::string& text) const {
-    return std::ranges::any_of(log, [&text](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(log,
+                               [&text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 }  // namespace playtest

@@ -16,7 +16,9 @@ constexpr int kMouseId = 0;
 constexpr SDL_FingerID kFingerIds = 1 << 20;
 
 std::optional<Key> KeyAt(SDL_Scancode code) {
-    const auto after = [](Key first, int places) { return static_cast<Key>(static_cast<int>(first) + places); };
+    const auto after = [](Key first, int places) {
+        return static_cast<Key>(static_cast<int>(first) + places);
+    };
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return after(Key::A, code - SDL_SCANCODE_A);
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return after(Key::Digit1, code - SDL_SCANCODE_1);
     static const std::map<SDL_Scancode, Key> kOthers = {
@@ -72,28 +74,22 @@ void Translate(const Window& window, const SDL_Event& event) {
                              event.button.x, event.button.y);
         case SDL_MOUSEMOTION:
             return SendMouse(window, event.motion.which, Phase::Moved, event.motion.x, event.motion.y);
-        case SDL_MOUSEWHEEL:
-            return SendWheel(window, event.wheel);
-        case SDL_FINGERDOWN:
-            return SendFinger(window, event.tfinger, Phase::Began);
-        case SDL_FINGERMOTION:
-            return SendFinger(window, event.tfinger, Phase::Moved);
-        case SDL_FINGERUP:
-            return SendFinger(window, event.tfinger, Phase::Ended);
+        case SDL_MOUSEWHEEL: return SendWheel(window, event.wheel);
+        case SDL_FINGERDOWN: return SendFinger(window, event.tfinger, Phase::Began);
+        case SDL_FINGERMOTION: return SendFinger(window, event.tfinger, Phase::Moved);
+        case SDL_FINGERUP: return SendFinger(window, event.tfinger, Phase::Ended);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const auto key = KeyAt(event.key.keysym.scancode)) {
                 Input::Send(KeyInput{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0});
             }
             return;
-        case SDL_TEXTINPUT:
-            return Input::Send(TextInput{event.text.text});
+        case SDL_TEXTINPUT: return Input::Send(TextInput{event.text.text});
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Send(FocusInput{false});
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::Send(FocusInput{true});
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -65,7 +65,8 @@ void Button::Click() {
 void Button::LateUpdate() {
     ShowInteractable();
     const float target = isPressed && isUnderFinger && IsInteractable() ? 1 : 0;
-    squashSpeed += ((target - squash) * kSpringStiffness - squashSpeed * kSpringDamping) * Time::UnscaledDelta();
+    squashSpeed +=
+        ((target - squash) * kSpringStiffness - squashSpeed * kSpringDamping) * Time::UnscaledDelta();
     const float move = squashSpeed * Time::UnscaledDelta();
     const bool hasSettled = std::abs(target - squash) + std::abs(move) < kSettledSquash;
     if (hasSettled) squashSpeed = 0;

@@ -31,7 +31,8 @@ bool AllGroupsAllow(const Node& node, bool (CanvasGroup::*allows)() const) {
 }
 
 bool Catches(const Node& node, Vector2 point) {
-    if (!HasHandler(node, [](const PointerHandler& handler) { return handler.CatchesTouches(); })) return false;
+    if (!HasHandler(node, [](const PointerHandler& handler) { return handler.CatchesTouches(); }))
+        return false;
     const Box* box = node.Get<Box>();
     return box && box->Contains(point) && AllGroupsAllow(node, &CanvasGroup::BlocksTaps);
 }

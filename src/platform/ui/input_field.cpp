@@ -83,7 +83,8 @@ void InputField::Update() {
         if (const auto* typed = std::get_if<TextInput>(&event)) Type(typed->text);
         if (const auto* key = std::get_if<KeyInput>(&event); key && key->down) Press(key->key);
         const auto* touch = std::get_if<TouchInput>(&event);
-        if (touch && touch->phase == TouchInput::Phase::Began && HitTest(touch->position) != &GetNode()) Unfocus();
+        if (touch && touch->phase == TouchInput::Phase::Began && HitTest(touch->position) != &GetNode())
+            Unfocus();
     }
     // Not before now, so that the key or tap which showed the field does not land in it.
     if (std::exchange(wantsFocus, false)) Focus();
@@ -123,7 +124,8 @@ void InputField::LateUpdate() {
     if (!caret || !label) return;
     caret->SetShown(IsFocused() && std::fmod(Time::UnscaledNow(), kBlinkSeconds) < kBlinkSeconds * 0.6f);
 
-    // The caret, a child of the label, follows the end of the text: its left end when it is written from the right.
+    // The caret, a child of the label, follows the end of the text: its left end when it is written from the
+    // right.
     const float room = Box::Around(label->GetNode())->Width();
     const float width = std::min(label->PreferredWidth(), room) + kCaretGap;
     const float fromLeftAligned = width - room / 2;

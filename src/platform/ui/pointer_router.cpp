@@ -64,11 +64,8 @@ public:
     }
 
     void LetGoOfHiddenControls() {
-        std::erase_if(grips, [](auto& entry) {
-            Grip& grip = entry.second;
-            const bool isHeld = grip.dragged ? grip.dragged->IsActive() : grip.node && grip.node->IsShownInTree();
-            if (!isHeld) End(grip, false);
-            return !isHeld;
+        CancelIf([](const Grip& grip) {
+            return grip.dragged ? !grip.dragged->IsActive() : !grip.node || !grip.node->IsShownInTree();
         });
     }
 
@@ -90,20 +87,22 @@ private:
         Handlers handlers = UsableHandlers(*node);
         // A thumb resting on a pad must not deaden it: the newer finger takes over. A button keeps the older.
         if (std::ranges::any_of(handlers, [](const auto& handler) { return handler->TakesDrags(); })) {
-            LetGoOf(*node);
+            CancelIf([node](const Grip& grip) { return grip.node == node; });
         }
         if (IsTaken(*node)) return;
-        const Grip& grip = grips[touch.id] = {node, std::move(handlers), {}, {touch.position, touch.position, {}}};
+        const Grip& grip =
+            grips[touch.id] = {node, std::move(handlers), {}, {touch.position, touch.position, {}}};
         Tell(grip.pressed, &PointerHandler::OnPointerEnter, grip.event);
         Tell(grip.pressed, &PointerHandler::OnPointerDown, grip.event);
     }
 
-    void LetGoOf(const Node& node) {
-        std::erase_if(grips, [&node](auto& entry) {
-            const bool holdsIt = entry.second.node == &node;
-            if (holdsIt) End(entry.second, false);
-            return holdsIt;
-        });
+    template <class Test>
+    void CancelIf(const Test& test) {
+        for (auto entry = grips.begin(); entry != grips.end();) {
+            const bool isCancelled = test(entry->second);
+            if (isCancelled) End(entry->second, false);
+            entry = isCancelled ? grips.erase(entry) : std::next(entry);
+        }
     }
 
     void Move(Grip& grip, Vector2 position) {
@@ -123,7 +122,8 @@ private:
 
     void BeginDrag(Grip& grip) {
         const Handlers handlers = HandlersFrom(grip.node.Get());
-        const auto taker = std::ranges::find_if(handlers, [](const auto& each) { return each->TakesDrags(); });
+        const auto taker =
+            std::ranges::find_if(handlers, [](const auto& each) { return each->TakesDrags(); });
         if (taker == handlers.end() || IsDragged(*taker)) return;
 
         grip.dragged = *taker;
@@ -141,7 +141,8 @@ private:
 
     static void End(Grip& grip, bool mayClick) {
         // A control that has shrunk or slid from under a still finger counts; one that got covered does not.
-        const bool clicks = mayClick && !grip.dragged && grip.isInside && grip.node && FindTapPoint(*grip.node);
+        const bool clicks =
+            mayClick && !grip.dragged && grip.isInside && grip.node && FindTapPoint(*grip.node);
         Handlers clicked = clicks ? grip.pressed : Handlers();
         std::erase_if(clicked, [](const auto& handler) { return !handler || !IsUsable(*handler); });
         Release(grip);

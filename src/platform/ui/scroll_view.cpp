@@ -62,7 +62,8 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     const Box& view = GetNode().Require<Box>();
-    const Vector2 wanted = positionAtPress + view.FromScreen(event.position) - view.FromScreen(event.pressPosition);
+    const Vector2 wanted =
+        positionAtPress + view.FromScreen(event.position) - view.FromScreen(event.pressPosition);
     SetPosition(Lerp(WithinEnds(wanted), wanted, kPullPastEnd));
 }
 
@@ -144,7 +145,8 @@ void ScrollView::PlaceThumb() {
     if (spare <= 1) return;
     const float run = view.height - 2 * kThumbMargin;
     thumb->SetHeight(std::max(kLeastThumbHeight, run * view.height / inner.height));
-    thumb->GetNode().SetLocalY((run - thumb->Height()) * (0.5f - Clamp01((inner.Top() - view.Top()) / spare)));
+    thumb->GetNode().SetLocalY((run - thumb->Height()) *
+                               (0.5f - Clamp01((inner.Top() - view.Top()) / spare)));
 }
 
 }  // namespace platform
