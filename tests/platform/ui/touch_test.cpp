@@ -6,6 +6,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_router.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "support/world_test.h"
@@ -160,6 +161,42 @@ TEST_F(Touch, KeysAreFingersThatWorkTogetherAndCannotReachUnderAWindow) {
     NodeAt("Dimmer").Show();
     Strike(Key::Space);
     EXPECT_THAT(presses, ElementsAre("+Brake", "-Brake"));
+}
+
+TEST_F(Touch, StickKeysSteerOneLastingDragOfThePointer) {
+    OpenWatched("[{name: Pad, Canvas: {}, TapBlocker: {}, KeyControl: {stick: true, left: A, up: W}}]");
+    Input::Send(KeyInput{Key::A, true});
+    Run(2);
+    ASSERT_TRUE(Input::PointerDown());
+    const Vector2 start = Input::PointerPosition();
+    Strike(Key::W);
+    EXPECT_EQ(Input::PointerPosition() - start, (Vector2{-180, 180}));
+    Strike(Key::A, false);
+    EXPECT_EQ(Input::PointerPosition() - start, (Vector2{0, 180}));
+    Strike(Key::W, false);
+    EXPECT_FALSE(Input::PointerHeld());
+}
+
+TEST_F(Touch, ARowInTheWorldScrollsToAnItemThatCanThenBeTapped) {
+    OpenWatched(R"(
+- {name: Camera, position: [50, 0], Camera: {}}
+- name: View
+  position: [50, 0]
+  scale: 0.01
+  Canvas: {world: true, size: [200, 100]}
+  ScrollView: {content: Content, horizontal: true, vertical: false}
+  children:
+    - name: Content
+      Box: {anchor: right, pivot: right}
+      RowLayout: {fit: true}
+      children:
+        - {name: A, Box: {size: [300, 100]}, Button: {}}
+        - {name: B, Box: {size: 100}, Button: {}}
+        - {name: C, Box: {size: [300, 100]}, Button: {}}
+)");
+    EXPECT_THAT(Tap({0, 0}), ElementsAre("A"));
+    At<ScrollView>("View").ScrollTo(NodeAt("B"));
+    EXPECT_THAT(Tap({0, 0}), ElementsAre("B"));
 }
 
 TEST_F(Touch, AFocusedFieldTakesAllKeysAndCountsCharacters) {
