@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -41,6 +42,8 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
+    // The library would otherwise go looking for sound servers, which the loopback does not need.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_MONO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,

@@ -11,6 +11,8 @@ namespace platform {
 std::unique_ptr<VorbisReader> VorbisReader::Open(const std::string& file) {
     auto vorbis = std::make_unique<OggVorbis_File>();
     if (ov_fopen(file.c_str(), vorbis.get()) != 0) return nullptr;
+    // Opening alone can leave a short film's sound positioned at its end.
+    ov_pcm_seek(vorbis.get(), 0);
     auto reader = std::make_unique<VorbisReader>(std::move(vorbis));
     return reader->Channels() <= 2 ? std::move(reader) : nullptr;
 }

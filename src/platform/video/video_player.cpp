@@ -4,6 +4,7 @@
 #include "platform/core/node.h"
 #include "platform/core/per_game.h"
 #include "platform/core/time.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/graphic.h"
 #include "platform/video/theora_reader.h"
 
@@ -19,8 +20,11 @@ class VideoPlayer::Projector final {
 public:
     explicit Projector(const VideoClip& clip) : reader(TheoraReader::Open(clip.File())) {}
 
-    void Show(int frame, Graphic&) {
+    void Show(int frame, Graphic& screen) {
         if (!reader || !reader->AdvanceTo(frame)) return;
+        Bitmap bitmap(reader->Width(), reader->Height());
+        reader->CopyPixels(bitmap.pixels);
+        screen.SetPicture(Picture::FromBitmap(std::move(bitmap)));
     }
 
 private:
