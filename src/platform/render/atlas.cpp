@@ -18,7 +18,7 @@ constexpr size_t kPageBytes = size_t{kPageWidth} * kPageHeight * Bitmap::kChanne
 constexpr int kMaxSharedPixels = 200'000;
 constexpr int kMaxSharedHeight = 512;
 constexpr int kMaxSharedRunTimePixels = 40'000;  // glyphs share; video frames would flood a page
-constexpr size_t kOwnTextureBudgetBytes = 28 << 20;
+constexpr size_t kOwnTextureBudgetBytes = 24 << 20;
 // Another page is kept only when what was drawn this lately would fill this much of the earlier ones.
 constexpr double kRecentSeconds = 0.5;
 constexpr double kCrowdedShare = 0.6;

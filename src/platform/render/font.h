@@ -22,7 +22,7 @@ class Font final {
 public:
     // In font sizes: the distance between two baselines, and how far below a line's middle its baseline lies.
     static constexpr float kLineHeight = 1.4f;
-    static constexpr float kBaselineDrop = 0.28f;
+    static constexpr float kBaselineDrop = 0.23f;
 
     explicit Font(const std::filesystem::path& folder);
     ~Font();

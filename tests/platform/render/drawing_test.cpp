@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "platform/app.h"
+#include "platform/content/content.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/painter.h"
+#include "platform/render/sprite.h"
+
+namespace {
+
+using namespace platform;
+
+Bitmap Filled(int width, int height, std::uint32_t rgba) {
+    Bitmap bitmap(width, height);
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = rgba >> (24 - 8 * (i % 4));
+    return bitmap;
+}
+
+// A 320x180 screen: a camera of size 9 shows ten pixels a metre, and a canvas unit is a quarter of a pixel.
+class DrawingTest : public testing::Test {
+protected:
+    void Open(const std::string& yaml) {
+        Content::Provide("scenes", "Test", yaml);
+        SceneLoader::Load("Test");
+        app.Step();
+    }
+
+    Node& NodeAt(std::string_view path) { return *Ref<Node>(World::Current().Root().Find(path)); }
+
+    // In pixels from the screen's middle, y up.
+    static std::string ColorAt(const Bitmap& shot, int x, int y) {
+        const std::uint8_t* pixel = shot.At(shot.width / 2 + x, shot.height / 2 - 1 - y);
+        return Format("{:x}{:x}{:x}", pixel[0] >> 4, pixel[1] >> 4, pixel[2] >> 4);
+    }
+
+    App app{{.width = 320, .height = 180, .headless = true, .firstScene = ""}};
+};
+
+TEST_F(DrawingTest, WorldGoesByDepthThenTreeOrderInOneBatchAndOnlyWhenDrawn) {
+    Open(R"(
+- {name: Camera, Camera: {size: 9, background: '#000'}}
+- {name: Near, position: [-3, 0, 1], Sprite: {size: 2, color: '#f00'}}
+- {name: Far, position: [0, 0, 2], Sprite: {size: [10, 2], color: '#0f0'}}
+- {name: Later, position: [3, 0, 2], Sprite: {size: 2, color: '#00f'}}
+- {name: Disabled, Sprite: {size: 2, enabled: false}}
+- {name: Faded, position: [0, 4], opacity: 0.4, children: [{name: Child, Sprite: {size: 2}}]}
+- {name: OffScreen, position: [40, 0], Sprite: {size: 2}})");
+    EXPECT_EQ(app.GetPainter(), nullptr);
+
+    const Bitmap shot = app.Screenshot();
+    EXPECT_EQ(ColorAt(shot, -30, 0), "f00");
+    EXPECT_EQ(ColorAt(shot, 0, 0), "0f0");
+    EXPECT_EQ(ColorAt(shot, 30, 0), "00f");
+    EXPECT_EQ(ColorAt(shot, 0, 40), "666");
+    EXPECT_EQ(app.GetPainter()->DrawCalls(), 1);
+    DrawList list;
+    list.Collect();
+    EXPECT_EQ(list.Size(), 4u);
+}
+
+TEST_F(DrawingTest, ACameraThatSeesANodeHasItAloneInItsViewport) {
+    Open(R"(
+- {name: Inset, Camera: {size: 9, depth: 1, viewport: [0.5, 0.5, 0.5, 0.5], sees: Section, background: '#00f'}}
+- {name: Main, Camera: {size: 9, background: '#000'}}
+- {name: Street, position: [0, -1], Sprite: {size: [40, 2], color: '#f00'}}
+- {name: Section, position: [0, 4], Sprite: {size: [100, 2], color: '#0f0'}})");
+    const Bitmap shot = app.Screenshot();
+    EXPECT_EQ(ColorAt(shot, -80, -10), "f00");
+    EXPECT_EQ(ColorAt(shot, 80, 65), "0f0");
+    EXPECT_EQ(ColorAt(shot, 80, 40), "00f");
+    EXPECT_EQ(ColorAt(shot, -20, 65), "000");
+    EXPECT_EQ(ColorAt(shot, -80, 40), "000");
+    EXPECT_EQ(Camera::Main()->GetNode().Name(), "Main");
+}
+
+TEST_F(DrawingTest, CanvasesStackAndRigsKeepTheirOwnDepthOrderInsideAMask) {
+    Open(R"(
+- {name: Top, Canvas: {sortOrder: 1}, children: [{name: Badge, position: [400, 0], Box: {}, Image: {color: '#ff0'}}]}
+- name: Menu
+  Canvas: {}
+  Image: {color: '#fff'}
+  children:
+    - name: Avatar
+      Box: {size: 400}
+      Mask: {}
+      children:
+        - name: Rig
+          scale: 100
+          children:
+            - {name: Nose, position: [0, 0, 0.1], Sprite: {size: 1, color: '#f00'}}
+            - {name: Head, position: [0, 0, 0.5], Sprite: {size: 6, color: '#0f0'}})");
+    const Bitmap shot = app.Screenshot();
+    EXPECT_EQ(ColorAt(shot, 0, 0), "f00");
+    EXPECT_EQ(ColorAt(shot, 40, 0), "0f0");
+    EXPECT_EQ(ColorAt(shot, 60, 0), "fff");
+    EXPECT_EQ(ColorAt(shot, 100, 0), "ff0");
+}
+
+TEST_F(DrawingTest, PartlyFilledImagesGrowFromTheirSide) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"right", "fff 000 000 fff"}, {"left", "000 fff fff 000"},      {"bottom", "000 000 fff fff"},
+        {"top", "fff fff 000 000"},   {"clockwise", "fff 000 000 000"}, {"anticlockwise", "000 fff 000 000"}};
+    for (const auto& [side, expected] : cases) {
+        Open("[{name: Camera, Camera: {background: '#000'}}, "
+             "{name: Bar, Canvas: {}, Image: {fill: 0.3, fillFrom: " + side + "}}]");
+        const Bitmap shot = app.Screenshot();
+        EXPECT_EQ(Format("{} {} {} {}", ColorAt(shot, 150, 80), ColorAt(shot, -150, 80), ColorAt(shot, -150, -80),
+                         ColorAt(shot, 150, -80)), expected) << side;
+    }
+}
+
+TEST_F(DrawingTest, NeitherSeamsNorDarkFringesShowFarDownTheRoad) {
+    Open(R"(
+- {name: Camera, position: [9000, 0], Camera: {size: 2, background: '#000'}}
+- {name: Left, position: [8998.3, 0], Sprite: {size: [3.4, 5]}}
+- {name: Right, position: [9001.703, 0], Sprite: {size: [3.4, 5]}}
+- {name: Glow, position: [9000, 0], Sprite: {size: 3}})");
+    Bitmap glow(3, 3);
+    glow.Paste(Filled(1, 1, 0xffffffff), 1, 1);
+    NodeAt("Glow").Require<Sprite>().SetPicture(Picture::FromBitmap(glow));
+    for (int frame = 0; frame < 20; ++frame) {
+        NodeAt("Camera").Translate({0.0013f, 0, 0});
+        const Bitmap shot = app.Screenshot();
+        for (int x = -80; x < 80; ++x) ASSERT_EQ(ColorAt(shot, x, 0), "fff") << frame << " " << x;
+    }
+}
+
+TEST_F(DrawingTest, TexturesStayBoundedAndRightWhilePicturesComeAndGo) {
+    Open("[{name: Camera, Camera: {size: 0.5}}, {name: Small, Sprite: {}}, "
+         "{name: Large, position: [0, 0, 1], Sprite: {}}]");
+    std::vector<Picture> kept;
+    for (std::uint32_t i = 0; i < 200; ++i) {
+        const std::uint32_t shade = i % 16;
+        NodeAt("Small").Require<Sprite>().SetPicture(Picture::FromBitmap(Filled(100, 390, shade << 28 | 0xff)));
+        if (i % 4 == 0) kept.push_back(Picture::FromBitmap(Filled(500, 500, 0x00ff00ff)));
+        NodeAt("Large").Require<Sprite>().SetPicture(kept.back());
+        app.Step();
+        const Bitmap shot = app.Screenshot();
+        ASSERT_EQ(ColorAt(shot, 0, 0), Format("{:x}00", shade));
+        ASSERT_EQ(ColorAt(shot, 150, 0), "0f0");
+    }
+    EXPECT_LT(app.GetPainter()->TextureBytes(), 50u << 20);
+}
+
+TEST_F(DrawingTest, LongTextStaysInsideItsBox) {
+    Open(R"(
+- {name: Camera, Camera: {background: '#000'}}
+- name: Canvas
+  Canvas: {}
+  children: [{name: Label, Box: {size: [600, 200]}, Text: {text: "پیک موتوری گچ‌پژ 123\nZarvo", size: 200, color: '#fff'}}])");
+    const Bitmap shot = app.Screenshot();
+    int inked = 0;
+    for (int y = -90; y < 90; ++y) {
+        for (int x = -160; x < 160; ++x) {
+            if (ColorAt(shot, x, y) == "000") continue;
+            ASSERT_TRUE(std::abs(x) <= 76 && std::abs(y) <= 26) << x << " " << y;
+            ++inked;
+        }
+    }
+    EXPECT_GT(inked, 500);
+}
+
+TEST(BitmapTest, SurvivesPngAndRefusesDamagedOrOversizedFiles) {
+    const Bitmap original = Filled(40, 3, 0x12345678);
+    const std::string png = original.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png).value().pixels, original.pixels);
+    EXPECT_FALSE(Bitmap::Decode(png, 39));
+    for (const std::string& bytes : {png.substr(0, 45), std::string("<html>"), std::string("\xff\xd8\xff"), std::string()}) {
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+    }
+}
+
+}  // namespace
