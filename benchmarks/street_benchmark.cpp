@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "platform/animation/animator.h"
 #include "platform/app.h"
 #include "platform/content/template.h"
 #include "platform/core/random.h"
@@ -14,21 +15,27 @@ namespace {
 
 using namespace platform;
 
-constexpr int kNodes = 2000;
 constexpr int kRigs = 50;
-constexpr const char* kPeople[] = {"people/grocer", "people/businesswoman", "people/soldier", "people/student",
-                                   "people/sag"};
-constexpr const char* kProps[] = {"road/coins/gold", "road/coins/silver", "road/coins/shadow"};
+constexpr int kPropCount = 60;
+constexpr const char* kPeople[] = {"people/grocer", "people/businesswoman", "people/soldier",
+                                   "people/student", "people/cook"};
+constexpr const char* kProps[] = {"road/coins/gold", "road/coins/silver", "vehicles/cars/taxi",
+                                  "vehicles/cars/saloon", "vehicles/workhorses/minibus"};
 
-// Scenery, with people and props strewn over four lanes. Every rig is on screen and moving.
+// Over 2,000 nodes: scenery, with people, cars and coins strewn over four lanes. Every rig is on screen and
+// moving.
 class Street final {
 public:
     Street() : app({.headless = true, .firstScene = ""}) {
         Node& scene = World::Current().MainScene();
         scene.AddChild("Camera").Add<Camera>();
         Template("scenery/tehran").Instantiate();
-        for (int i = 0; i < kRigs; ++i) Strew(Template(kPeople[i % std::size(kPeople)]).Instantiate(), 10);
-        for (int i = CountNodes(); i < kNodes; ++i) {
+        for (int i = 0; i < kRigs; ++i) {
+            Node& rig = Template(kPeople[i % std::size(kPeople)]).Instantiate();
+            rig.Require<Animator>().Play("walk");
+            Strew(rig, 10);
+        }
+        for (int i = 0; i < kPropCount; ++i) {
             Node& prop = scene.AddChild("Prop");
             prop.Add<Sprite>().SetPicture(Picture::Find(kProps[i % std::size(kProps)]));
             Strew(prop, 40);

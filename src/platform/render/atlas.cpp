@@ -12,8 +12,9 @@
 namespace platform {
 namespace {
 
-constexpr int kPageWidth = 4096;
-constexpr int kPageHeight = 1536;
+// Narrow, because every height of picture starts a shelf across the page.
+constexpr int kPageWidth = 1536;
+constexpr int kPageHeight = 4096;
 constexpr size_t kPageBytes = size_t{kPageWidth} * kPageHeight * Bitmap::kChannels;
 constexpr int kMaxSharedPixels = 200'000;
 constexpr int kMaxSharedHeight = 512;
@@ -75,7 +76,7 @@ Atlas::Region Atlas::Place(const PictureInfo& picture, float screenArea) {
         for (int halvings = 0; halvings < level; ++halvings) bitmap = bitmap.Halved();
         const int maxPixels = entry.madeAtRunTime ? kMaxSharedRunTimePixels : kMaxSharedPixels;
         copy = Upload(bitmap, bitmap.width * bitmap.height > maxPixels || bitmap.height > kMaxSharedHeight ||
-                                  bitmap.width > kPageWidth / 2);
+                                  bitmap.width + 2 > kPageWidth);
     }
     copy.lastSeen = now;
     return copy.region;

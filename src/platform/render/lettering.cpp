@@ -1,9 +1,8 @@
 #include "platform/render/lettering.h"
 
-#include <utf8cpp/utf8.h>
-
 #include "platform/content/display_text.h"
 #include "platform/content/schema.h"
+#include "platform/core/unicode.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/typesetter.h"
 
@@ -76,7 +75,7 @@ void Lettering::SetLineSpacing(float factor) {
 const std::vector<Lettering::Line>& Lettering::Lines() const {
     if (!lines.empty()) return lines;
     lines.emplace_back();
-    for (char32_t character : utf8::utf8to32(utf8::replace_invalid(text))) {
+    for (char32_t character : ToUtf16(text)) {
         if (character == U'\n') {
             lines.emplace_back();
             continue;

@@ -22,8 +22,9 @@ Bitmap Filled(int width, int height, std::uint32_t rgba) {
 class DrawingTest : public testing::Test {
 protected:
     void Open(const std::string& yaml) {
-        Content::Provide("scenes", "Test", yaml);
-        SceneLoader::Load("Test");
+        const std::string name = Format("Test{}", Time::StepCount());
+        Content::Provide("scenes", name, yaml);
+        SceneLoader::Load(name);
         app.Step();
     }
 
@@ -103,11 +104,15 @@ TEST_F(DrawingTest, PartlyFilledImagesGrowFromTheirSide) {
         {"right", "fff 000 000 fff"}, {"left", "000 fff fff 000"},      {"bottom", "000 000 fff fff"},
         {"top", "fff fff 000 000"},   {"clockwise", "fff 000 000 000"}, {"anticlockwise", "000 fff 000 000"}};
     for (const auto& [side, expected] : cases) {
-        Open("[{name: Camera, Camera: {background: '#000'}}, "
-             "{name: Bar, Canvas: {}, Image: {fill: 0.3, fillFrom: " + side + "}}]");
+        Open(
+            "[{name: Camera, Camera: {background: '#000'}}, "
+            "{name: Bar, Canvas: {}, Image: {fill: 0.3, fillFrom: " +
+            side + "}}]");
         const Bitmap shot = app.Screenshot();
-        EXPECT_EQ(Format("{} {} {} {}", ColorAt(shot, 150, 80), ColorAt(shot, -150, 80), ColorAt(shot, -150, -80),
-                         ColorAt(shot, 150, -80)), expected) << side;
+        EXPECT_EQ(Format("{} {} {} {}", ColorAt(shot, 150, 80), ColorAt(shot, -150, 80),
+                         ColorAt(shot, -150, -80), ColorAt(shot, 150, -80)),
+                  expected)
+            << side;
     }
 }
 
@@ -128,12 +133,14 @@ TEST_F(DrawingTest, NeitherSeamsNorDarkFringesShowFarDownTheRoad) {
 }
 
 TEST_F(DrawingTest, TexturesStayBoundedAndRightWhilePicturesComeAndGo) {
-    Open("[{name: Camera, Camera: {size: 0.5}}, {name: Small, Sprite: {}}, "
-         "{name: Large, position: [0, 0, 1], Sprite: {}}]");
+    Open(
+        "[{name: Camera, Camera: {size: 0.5}}, {name: Small, Sprite: {}}, "
+        "{name: Large, position: [0, 0, 1], Sprite: {}}]");
     std::vector<Picture> kept;
     for (std::uint32_t i = 0; i < 200; ++i) {
         const std::uint32_t shade = i % 16;
-        NodeAt("Small").Require<Sprite>().SetPicture(Picture::FromBitmap(Filled(100, 390, shade << 28 | 0xff)));
+        NodeAt("Small").Require<Sprite>().SetPicture(
+            Picture::FromBitmap(Filled(100, 390, shade << 28 | 0xff)));
         if (i % 4 == 0) kept.push_back(Picture::FromBitmap(Filled(500, 500, 0x00ff00ff)));
         NodeAt("Large").Require<Sprite>().SetPicture(kept.back());
         app.Step();
@@ -167,7 +174,8 @@ TEST(BitmapTest, SurvivesPngAndRefusesDamagedOrOversizedFiles) {
     const std::string png = original.EncodePng();
     EXPECT_EQ(Bitmap::Decode(png).value().pixels, original.pixels);
     EXPECT_FALSE(Bitmap::Decode(png, 39));
-    for (const std::string& bytes : {png.substr(0, 45), std::string("<html>"), std::string("\xff\xd8\xff"), std::string()}) {
+    for (const std::string& bytes :
+         {png.substr(0, 45), std::string("<html>"), std::string("\xff\xd8\xff"), std::string()}) {
         EXPECT_FALSE(Bitmap::Decode(bytes));
     }
 }
