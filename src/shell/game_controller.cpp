@@ -1,0 +1,237 @@
+#include "shell/game_controller.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/content/scene_loader.h"
+#include "platform/content/schema.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/storage/settings.h"
+#include "shell/helpers/strings.h"
+#include "shell/players/register_name_window.h"
+#include "shell/players/user.h"
+#include "shell/scenes/loading.h"
+#include "shell/scenes/scene.h"
+#include "shell/windows/common_ui.h"
+#include "shell/windows/message_box.h"
+#include "text/persian_char.h"
+
+namespace zarvo {
+namespace {
+
+using platform::Settings;
+
+constexpr float kStartUpDelaySeconds = 0.1f;
+constexpr float kMutedDecibels = -50;
+constexpr float kUnmutedDecibels = 1;
+constexpr std::string_view kFaultyVersionsKey = "fvs";
+constexpr std::string_view kLastVersionKey = "lvp";
+
+struct StoryModeTesting {
+    bool isOn = false;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(GameController);
+
+void GameController::Describe(platform::Schema& schema) {
+    SceneBase::Describe(schema);
+    schema.Field("version", version);
+    schema.Field("packageId", packageId);
+    schema.Field("store", store);
+    schema.Field("loading", loading);
+    schema.Field("loadingStore", loadingStore);
+    schema.Field("menuMusic", menuMusic);
+    schema.Field("kachingSound", kachingSound);
+    schema.Field("minVolume", minVolume);
+    schema.Field("maxVolume", maxVolume);
+}
+
+void GameController::Start() {
+    StartRoutine(StartOperations());
+    User::OnLoad().Subscribe(this, [this](const std::string&) {
+        SetVolumes();
+        PlayMusicMenu();
+    });
+}
+
+platform::Routine GameController::StartOperations() {
+    platform::Log("Game Started...");
+    for (const auto& curtain : {loading, loadingStore}) {
+        curtain->OnTurnOn.Subscribe(this, [this](Loading& sender) { currentLoading = &sender; });
+    }
+    platform::SceneLoader::KeepAlive(GetNode());
+    // WIRE(economy): subscribe OnQuestDone; hide the coins counter.
+    co_await platform::Seconds{kStartUpDelaySeconds};
+
+    CheckFaultyVersions();
+    const std::string lastUser = User::LastUser();
+    if (Scene::CurrentScene() == Scenes::Update) {
+        // The Update scene addresses the player, but loading one must not route away from it.
+        if (!lastUser.empty()) User::Load(lastUser);
+    } else if (lastUser.empty()) {
+        RegisterNewUser();
+    } else {
+        LoadUser(lastUser);
+    }
+}
+
+void GameController::SceneLoaded() {
+    SceneBase::SceneLoaded();
+    // WIRE(economy): show the coins counter.
+}
+
+void GameController::LoadUser(const std::string& username) {
+    if (User::CurrentUser && User::CurrentUser->EnteredName() == username) return;
+    const auto load = [this, username] {
+        User::Load(username);
+        SceneLoaded();
+    };
+    if (Scene::CurrentScene() == Scenes::Loader) {
+        load();
+    } else {
+        loading->TurnOn({this, load});
+    }
+}
+
+void GameController::RegisterNewUser() {
+    const bool canBeClosed = static_cast<bool>(User::CurrentUser);
+    CommonUI::Instance->registerNameWindow->Activate(true, canBeClosed, {this, &GameController::UserRegistered});
+}
+
+void GameController::UserRegistered(const std::string& username, bool isMale) {
+    if (User::HasUser(username) || User::WouldShareSave(username)) {
+        CommonUI::Instance->messageBox->Show(TextMessages::DuplicateUsername, {this, &GameController::RegisterNewUser});
+        return;
+    }
+    User::Register(username, isMale);
+    SceneLoaded();
+}
+
+int GameController::GetVersionInt() const {
+    std::string digits = version;
+    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+    return ParseNumber<int>(digits).value_or(0);
+}
+
+void GameController::SetCurrentOnlineVersion(std::string_view text) {
+    currentOnlineVersionF = ParseNumber<float>(text).value_or(0);
+}
+
+std::string GameController::FaultyVersions() const {
+    return Settings::GetString(kFaultyVersionsKey);
+}
+
+void GameController::SetFaultyVersions(std::string_view versions) {
+    Settings::SetString(kFaultyVersionsKey, versions);
+    CheckFaultyVersions();
+}
+
+void GameController::CheckFaultyVersions() {
+    for (const std::string& entry : SplitNonEmpty(FaultyVersions(), ',')) {
+        if (Trim(entry) == version && Scene::CurrentScene() != Scenes::Update) Scene::Load(Scenes::Update);
+    }
+}
+
+void GameController::CheckForVersionReward() {
+    const std::optional<int> number = ParseNumber<int>(version);
+    currentVersion = number.value_or(0);
+    if (!number) return;
+
+    // WIRE(economy): when "lvp" exists and currentVersion is greater, FreeCoinsMenu.GameUpdated.
+    // WIRE(roadstory): when "lvp" exists and is 126 or lower, move the story line back to node 7.
+    Settings::SetInt(kLastVersionKey, currentVersion);
+}
+
+void GameController::GameStarted() {
+    // WIRE(roadstory): StoryLine.NewGameStarted.
+    if (!std::exchange(isRoundStillGoingOn, false)) gameSession = {};
+    // WIRE(economy): QuestManager.GameStarted.
+    OnGameStarted.Raise();
+}
+
+void GameController::GameEnded() {
+    // WIRE(roadstory): StoryLine.RoundEnded.
+    // WIRE(economy): QuestManager.GameFinished.
+    OnGameEnded.Raise();
+}
+
+void GameController::CoveredDistance(float distance, bool isBraking, bool isDoingWheelie, bool, bool) {
+    // WIRE(economy): QuestManager.DistanceCovered, Brake and Wheelie.
+    gameSession.SetDistance(gameSession.Distance() + distance);
+    // WIRE(roadstory): StoryLine.DisanceCovered.
+    if (isBraking) gameSession.SetBrakeMeters(gameSession.BrakeMeters() + distance);
+    if (isDoingWheelie) gameSession.SetWheelieMeters(gameSession.WheelieMeters() + distance);
+}
+
+void GameController::PlayedForTime(float time) {
+    // WIRE(roadstory): StoryLine.TimePassed.
+    gameSession.SetTime(gameSession.Time() + time);
+}
+
+void GameController::EarnedMoney(int coins) {
+    gameSession.SetCoins(gameSession.Coins() + coins);
+}
+
+void GameController::NearMiss() {
+    gameSession.SetNearmisses(gameSession.Nearmisses() + 1);
+}
+
+void GameController::SetVolumes() {
+    const User& user = *User::CurrentUser;
+    SetMusicVolume(user.MusicVolume());
+    SetDialogueVolume(user.DialogueVolume());
+    SetEnvironmentSoundsVolume(user.OtherSFXVolume());
+    SetMute(user.IsMute());
+}
+
+void GameController::SetLevel(std::string_view name, float volume) const {
+    platform::Mixer::SetLevel(name, platform::Lerp(minVolume, maxVolume, volume));
+}
+
+void GameController::SetMusicVolume(float value) {
+    SetLevel("MusicVol", value);
+}
+
+void GameController::SetDialogueVolume(float value) {
+    SetLevel("DialogueVol", value);
+}
+
+void GameController::SetEnvironmentSoundsVolume(float value) {
+    SetLevel("EnvironmentVol", value);
+}
+
+void GameController::SetMute(bool value) {
+    platform::Mixer::SetLevel("MasterVol", value ? kMutedDecibels : kUnmutedDecibels);
+}
+
+void GameController::PlayMusicMenu() {
+    if (!menuMusic->IsPlaying()) menuMusic->Play();
+}
+
+void GameController::StopMusicMenu() {
+    menuMusic->Stop();
+}
+
+void GameController::StopEverything() {
+    lastTimeScale = platform::Time::Scale();
+    platform::Time::SetScale(0);
+}
+
+void GameController::ResumeEverything() {
+    platform::Time::SetScale(lastTimeScale);
+}
+
+std::string GameController::ConvertToPersian(std::string_view text) {
+    return PersianChar::PersianDisplayText(text);
+}
+
+bool GameController::IsTestingStoryMode() {
+    return platform::PerGame<StoryModeTesting>().isOn;
+}
+
+void GameController::SetIsTestingStoryMode(bool value) {
+    platform::PerGame<StoryModeTesting>().isOn = value;
+}
+
+}  // namespace zarvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace zarvo {
+
+class MessageBox;
+class RegisterNameWindow;
+
+// Holds the windows that any scene may open. It lives as long as the game controller.
+class CommonUI final : public platform::Component {
+public:
+    static inline platform::Ref<CommonUI> Instance;
+
+    void Describe(platform::Schema& schema) override;
+
+    // Opens the more-coins window on its first page.
+    void BuyCoins();
+
+    // WIRE(economy): questDoneNotifier, moreCoinsWindow.
+    platform::Ref<RegisterNameWindow> registerNameWindow;
+    // WIRE(menus): usersListWindow.
+    platform::Ref<MessageBox> messageBox;
+
+private:
+    void OnCreate() override { Instance = this; }
+    void Start() override;
+};
+
+}  // namespace zarvo
