@@ -96,12 +96,14 @@ void GameController::LoadUser(const std::string& username) {
 
 void GameController::RegisterNewUser() {
     const bool canBeClosed = static_cast<bool>(User::CurrentUser);
-    CommonUI::Instance->registerNameWindow->Activate(true, canBeClosed, {this, &GameController::UserRegistered});
+    CommonUI::Instance->registerNameWindow->Activate(true, canBeClosed,
+                                                     {this, &GameController::UserRegistered});
 }
 
 void GameController::UserRegistered(const std::string& username, bool isMale) {
     if (User::HasUser(username) || User::WouldShareSave(username)) {
-        CommonUI::Instance->messageBox->Show(TextMessages::DuplicateUsername, {this, &GameController::RegisterNewUser});
+        CommonUI::Instance->messageBox->Show(TextMessages::DuplicateUsername,
+                                             {this, &GameController::RegisterNewUser});
         return;
     }
     User::Register(username, isMale);

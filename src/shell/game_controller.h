@@ -49,7 +49,8 @@ public:
 
     void GameStarted();
     void GameEnded();
-    void CoveredDistance(float distance, bool isBraking, bool isDoingWheelie, bool isInSideWalk, bool isInReverseLane);
+    void CoveredDistance(float distance, bool isBraking, bool isDoingWheelie, bool isInSideWalk,
+                         bool isInReverseLane);
     void PlayedForTime(float time);
     void EarnedMoney(int coins);
     void NearMiss();

@@ -31,7 +31,7 @@ void PersianInputField::SetInputText(std::string typed) {
     std::erase(typed, kNameSeparator);
     lastString = typed;
     myTextBox->SetText(typed);
-    persianText->SetAlign(IsEnglishName(typed) ? platform::Align::left : platform::Align::right);
+    persianText->SetAlign(IsEnglishName(typed) ? platform::TextAlign::left : platform::TextAlign::right);
     SetText(ShownName(typed));
 }
 

@@ -3,6 +3,14 @@
 namespace zarvo {
 
 // The shared messages; the text dictionary holds their texts.
-enum class TextMessages { CannotBeNull, NoAtSign, MustBeLongerThan3Letters, MustBeShorterThan15Letters, NotPayingMorgageConsequenses, DuplicateUsername, WantToSelectMorgageItem };
+enum class TextMessages {
+    CannotBeNull,
+    NoAtSign,
+    MustBeLongerThan3Letters,
+    MustBeShorterThan15Letters,
+    NotPayingMorgageConsequenses,
+    DuplicateUsername,
+    WantToSelectMorgageItem
+};
 
 }  // namespace zarvo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/mixer.h"
+#include "support/test_files.h"
 #include "support/world_test.h"
 
 // A world on the fixture sounds and film, whose mix can be listened to.
@@ -17,7 +18,7 @@ protected:
     static constexpr double kAudible = 0.01;
 
     HearingTest() {
-        platform::Content::SetFolders(FIXTURES_FOLDER "/devices", platform::DefaultBakedArtFolder());
+        platform::Content::SetFolders(TestFile("fixtures/devices"), platform::DefaultBakedArtFolder());
         platform::Mixer::Open(platform::Mixer::Output::Loopback);
     }
 

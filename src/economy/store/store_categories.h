@@ -11,7 +11,9 @@ namespace zarvo {
 // The numbers are part of the stored keys.
 enum class StoreCategories { Hairs, Mustaches, Shirts, Pants, Shoes, Bikes, Horns, BikesStory, Last };
 
-inline constexpr std::array kStoreCategories{StoreCategories::Hairs, StoreCategories::Mustaches, StoreCategories::Shirts, StoreCategories::Pants, StoreCategories::Shoes, StoreCategories::Bikes, StoreCategories::Horns, StoreCategories::BikesStory};
+inline constexpr std::array kStoreCategories{
+    StoreCategories::Hairs, StoreCategories::Mustaches, StoreCategories::Shirts, StoreCategories::Pants,
+    StoreCategories::Shoes, StoreCategories::Bikes,     StoreCategories::Horns,  StoreCategories::BikesStory};
 
 // The same numbers as the first five categories.
 enum class ClothesType { Hair, Mustache, Shirt, Pants, Shoes };

@@ -64,12 +64,14 @@ platform::AudioClip StoreDB::HornSound(int hornIndex) const {
 
 int StoreDB::GetMaximumItems() const {
     size_t most = 0;
-    for (const StoreCategories category : kOfferingCategories) most = std::max(most, GetArrayOfCategory(category).size());
+    for (const StoreCategories category : kOfferingCategories)
+        most = std::max(most, GetArrayOfCategory(category).size());
     return static_cast<int>(most);
 }
 
 ClothesType StoreDB::ConvertStoreCategoryToClothesType(StoreCategories category) {
-    if (category > Shoes) throw std::logic_error(platform::Format("{} is not a clothes type", platform::NameOf(category)));
+    if (category > Shoes)
+        throw std::logic_error(platform::Format("{} is not a clothes type", platform::NameOf(category)));
     return static_cast<ClothesType>(category);
 }
 
@@ -86,7 +88,9 @@ void StoreDB::SetSomeItemInsteadOfMorgageItem() const {
 
 StoreDB::Items StoreDB::ItemsNotOwned(StoreCategories category) const {
     Items items = GetArrayOfCategory(category);
-    std::erase_if(items, [category](const auto* item) { return User::CurrentUser->HasItem(category, item->StoreIndex()); });
+    std::erase_if(items, [category](const auto* item) {
+        return User::CurrentUser->HasItem(category, item->StoreIndex());
+    });
     return items;
 }
 
@@ -103,7 +107,8 @@ const StoreItemStruct* StoreDB::GetItemForOffer() {
 }
 
 bool StoreDB::CheckIfIsAnthingLeftToBuy() const {
-    return std::ranges::any_of(kOfferingCategories, [this](auto category) { return !ItemsNotOwned(category).empty(); });
+    return std::ranges::any_of(kOfferingCategories,
+                               [this](auto category) { return !ItemsNotOwned(category).empty(); });
 }
 
 StoreCategories StoreDB::CategoryOffered() const {
@@ -112,8 +117,11 @@ StoreCategories StoreDB::CategoryOffered() const {
 
 int StoreDB::GetPrice(StoreCategories category, int itemIndex) const {
     const int price = GetItemOfCategory(category, itemIndex).price;
-    const bool isOnOffer = isOfferStillGood && category == CategoryOffered() && itemIndex == lastItemOffered && OffPercent > 0;
-    return isOnOffer ? static_cast<int>(static_cast<float>(price) * (1 - static_cast<float>(OffPercent) / 100)) : price;
+    const bool isOnOffer =
+        isOfferStillGood && category == CategoryOffered() && itemIndex == lastItemOffered && OffPercent > 0;
+    return isOnOffer
+               ? static_cast<int>(static_cast<float>(price) * (1 - static_cast<float>(OffPercent) / 100))
+               : price;
 }
 
 }  // namespace zarvo

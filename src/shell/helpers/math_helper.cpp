@@ -62,7 +62,8 @@ std::string GetTimeString(int totalSeconds) {
         hours = std::to_string(totalSeconds / kHourSeconds) + ":";
         totalSeconds %= kHourSeconds;
     }
-    return platform::Format("{}{}':{}\"", hours, totalSeconds / kMinuteSeconds, totalSeconds % kMinuteSeconds);
+    return platform::Format("{}{}':{}\"", hours, totalSeconds / kMinuteSeconds,
+                            totalSeconds % kMinuteSeconds);
 }
 
 std::string GetLongTimeString(int totalSeconds) {
@@ -82,7 +83,9 @@ std::string GetLongTimeString(int totalSeconds) {
 std::string BreakIntoLines(std::string_view text, int lineLength, int* linesCount) {
     const std::u16string units = platform::ToUtf16(text);
     std::string lines;
-    const auto addLine = [&lines](std::u16string_view line) { lines += platform::ToUtf8(Trimmed(line)) + '\n'; };
+    const auto addLine = [&lines](std::u16string_view line) {
+        lines += platform::ToUtf8(Trimmed(line)) + '\n';
+    };
 
     for (size_t start = 0; start < units.size();) {
         const auto paragraph = std::u16string_view(units).substr(start, units.find(u'\n', start) - start);
@@ -100,7 +103,8 @@ std::string BreakIntoLines(std::string_view text, int lineLength, int* linesCoun
 std::string ConvertUnicodeNameToAsciiName(std::string_view unicodeName) {
     constexpr int kLetters = 26;
     std::string folded;
-    for (const char16_t unit : platform::ToUtf16(unicodeName)) folded += static_cast<char>('A' + unit % kLetters);
+    for (const char16_t unit : platform::ToUtf16(unicodeName))
+        folded += static_cast<char>('A' + unit % kLetters);
     return folded;
 }
 

@@ -18,7 +18,16 @@ namespace zarvo {
 struct StoreItemStruct;
 
 // The ways to free coins. The numbers are bits of the player's stored flag word.
-enum class FreeCoinItemType { ShareInstagram, FollowInstagram, LikeFacebook, VisitOurGames, VideoAd, VoteUs, UpdateTheGame, JoinTelegram };
+enum class FreeCoinItemType {
+    ShareInstagram,
+    FollowInstagram,
+    LikeFacebook,
+    VisitOurGames,
+    VideoAd,
+    VoteUs,
+    UpdateTheGame,
+    JoinTelegram
+};
 
 // A player's profile: who they are, what they have earned and what they own. Every change is stored at once.
 class User final : public platform::Object {
@@ -87,7 +96,9 @@ public:
     void BoughtItem(StoreCategories category, int itemIndex);
     void BoughtItem(const StoreItemStruct& item);
     int GetSelectedItem(StoreCategories category) const;
-    bool IsItemSelected(StoreCategories category, int itemIndex) const { return GetSelectedItem(category) == itemIndex; }
+    bool IsItemSelected(StoreCategories category, int itemIndex) const {
+        return GetSelectedItem(category) == itemIndex;
+    }
     void ItemSelected(StoreCategories category, int itemIndex);
     void ItemSelected(const StoreItemStruct& item);
     void SaveAllItems() const;
@@ -116,7 +127,8 @@ public:
     // 0 when a payment is due, and below 0 when it is overdue.
     int RoundsUntilNextPayment() const { return roundsUntilNextPayment; }
 
-    void BuyByMorgage(const StoreItemStruct& item, int firstPayment, int everyPayment, int paymentsCount, const Action& success, const Action& failed = {});
+    void BuyByMorgage(const StoreItemStruct& item, int firstPayment, int everyPayment, int paymentsCount,
+                      const Action& success, const Action& failed = {});
     void PayMorgage(const Action& success, const Action& failed = {});
 
     // Ends the instalments and makes the item the player's own, once the rest has been paid.

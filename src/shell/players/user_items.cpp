@@ -48,7 +48,8 @@ void User::LoadItems() {
         for (int word = 0; word * BitwiseFlag::kCount < static_cast<int>(count); ++word) {
             items[Number(category)].emplace_back(PlayerData::GetInt(ItemWordKey(category, word), 0));
         }
-        selectedItemIndexes[Number(category)] = StoredIndex(SelectedItemKey(category), count, catalogue.DefaultItem(category));
+        selectedItemIndexes[Number(category)] =
+            StoredIndex(SelectedItemKey(category), count, catalogue.DefaultItem(category));
     }
     for (const BikeItemSrtuct& bike : catalogue.Bikes()) {
         bikeColors.emplace_back(PlayerData::GetInt(OwnedPaintsKey(bike.StoreIndex()), 0));
@@ -140,7 +141,8 @@ bool User::IsThisMorgageItem(StoreCategories category, int itemIndex) const {
     return morgageItem == StoreItemRefrence{category, itemIndex};
 }
 
-void User::BuyByMorgage(const StoreItemStruct& item, int firstPayment, int everyPayment, int paymentsCount, const Action& success, const Action& failed) {
+void User::BuyByMorgage(const StoreItemStruct& item, int firstPayment, int everyPayment, int paymentsCount,
+                        const Action& success, const Action& failed) {
     const auto paid = [&] {
         morgageItem = StoreItemRefrence{item.Category(), item.StoreIndex()};
         everyPaymentAmount = everyPayment;
@@ -179,7 +181,8 @@ void User::LoadMorgageInfo() {
     const int categoryNumber = StoredIndex("morgage_cat", kStoreCategories.size(), kNoMorgage);
     if (categoryNumber == kNoMorgage) return;
     const StoreCategories category = kStoreCategories[categoryNumber];
-    const int index = StoredIndex("morgage_item", StoreDB::Instance->GetArrayOfCategory(category).size(), kNoMorgage);
+    const int index =
+        StoredIndex("morgage_item", StoreDB::Instance->GetArrayOfCategory(category).size(), kNoMorgage);
     if (index == kNoMorgage) return;
 
     morgageItem = StoreItemRefrence{category, index};

@@ -11,9 +11,12 @@
 namespace zarvo {
 namespace {
 
-constexpr std::array kSceneNames{"Loader", "MainMenu", "", "Gameplay UI", "Store", "Credits", "Info", "Update", "", "", "SelectMode", "Gameplay UI [Story]", "StoryLoader"};
+constexpr std::array kSceneNames{
+    "Loader", "MainMenu", "",           "Gameplay UI",         "Store",      "Credits", "Info", "Update",
+    "",       "",         "SelectMode", "Gameplay UI [Story]", "StoryLoader"};
 constexpr std::array kGameplaySceneNames{"Gameplay [Normal]", "Gameplay [Chasing]", "Gameplay [Story]"};
-constexpr std::array kEnvironmentSceneNames{"Jade Shomaal", "Tehran", "Raamsar", "Autoban", "Isfahan", "Japan", "Story-Tehran"};
+constexpr std::array kEnvironmentSceneNames{"Jade Shomaal", "Tehran", "Raamsar",     "Autoban",
+                                            "Isfahan",      "Japan",  "Story-Tehran"};
 
 struct Route {
     Scenes currentScene = Scenes::Loader;

@@ -2,7 +2,20 @@
 
 namespace zarvo {
 
-enum class Scenes { Loader, MainMenu, Gameplay, HUD, Store, Credits, Info, Update, Movie = 9, SelectMode, StoryHUD, StoryLoader };
+enum class Scenes {
+    Loader,
+    MainMenu,
+    Gameplay,
+    HUD,
+    Store,
+    Credits,
+    Info,
+    Update,
+    Movie = 9,
+    SelectMode,
+    StoryHUD,
+    StoryLoader
+};
 
 enum class Environments { JadeShomaal, Tehran, Raamsar, Autobaan, Isfahan, Japan, StoryTehran };
 

@@ -34,7 +34,8 @@ void MessageBox::Ask(TextMessages message, platform::Callback<> yes, platform::C
     Ask(TextDictionary::Instance->GetMessage(message), std::move(yes), std::move(no));
 }
 
-void MessageBox::Open(const std::string& message, bool isQuestion, platform::Callback<> yes, platform::Callback<> no) {
+void MessageBox::Open(const std::string& message, bool isQuestion, platform::Callback<> yes,
+                      platform::Callback<> no) {
     messageText->SetText(TextDictionary::Instance->FormatText(message));
     yesMethod = std::move(yes);
     noMethod = std::move(no);

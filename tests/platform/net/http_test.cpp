@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/test_files.h"
 #include "support/test_server.h"
 #include "support/world_test.h"
 
@@ -56,7 +57,7 @@ TEST_F(HttpTest, PostEncodesItsForm) {
 }
 
 TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
-    const std::string localFile = "file://" FIXTURES_FOLDER "/devices/audio/beep.ogg";
+    const std::string localFile = "file://" TestFile("fixtures/devices/audio/beep.ogg");
     server.Serve("/broken", {.body = "sorry", .status = 500});
     server.Serve("/cut", {.body = "half of this", .fault = TestServer::Fault::CutOff});
     server.Serve("/slow", {.fault = TestServer::Fault::Stall});

@@ -1,0 +1,102 @@
+#include <climits>
+
+#include "economy/store/store_db.h"
+#include "platform/content/scene_loader.h"
+#include "shell/game_controller.h"
+#include "shell/players/nick_name_settings.h"
+#include "shell/players/user.h"
+#include "shell/scenes/loading.h"
+#include "shell/scenes/scene.h"
+#include "support/game_test.h"
+#include "text/text_dictionary.h"
+
+namespace zarvo {
+namespace {
+
+class Players : public GameTest {
+protected:
+    void Enter(const std::string& name) {
+        Play("tap NameField\ntype \"" + name + "\"\ntap RegisterNameWindow/OkButton");
+    }
+};
+
+TEST_F(Players, ANameMustHaveThreeToFifteenLettersAsShown) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"    ", "بنویس"}, {"a;;b", "کوتاهه"}, {"لالا", "کوتاهه"}, {"sixteen letters!", "حداکثر"}};
+    for (const auto& [name, complaint] : refused) {
+        Enter(name);
+        Play(std::string("expect text Error ") + complaint);
+    }
+    Enter("Sa;ra");
+    Play("until scene SelectMode\nexpect stored userslist == Sara;");
+    EXPECT_EQ(User::CurrentUser->Name(), "Sara");
+}
+
+TEST_F(Players, ANameThatWouldShareASaveIsRefusedLikeADuplicate) {
+    Boot();
+    GameController::Instance->RegisterNewUser();
+    for (const char* name : {"ABC", "GHI"}) {  // "GHI" folds to the same prefix as "abc"
+        Enter(name);
+        Play("tap MessageBox/OkButton\nexpect stored userslist == abc;");
+    }
+}
+
+TEST_F(Players, MessagesAddressThePlayerByGenderAndScript) {
+    Boot("store TUV-gender 0");
+    const auto shown = GameController::ConvertToPersian;
+    EXPECT_EQ(TextDictionary::Instance->FormatText("*brosis*|*friendly*|*perfriendly*"),
+              shown("آبجی") + "|" + shown("خانوم") + " abc|" + shown("قهرمان"));
+}
+
+TEST_F(Players, StoredValuesOutsideTodaysContentFallBack) {
+    Boot(R"(
+store TUV-selectedItemOnCat5 999
+store TUV-selectedItemOnCat0 -4
+store TUV-selectedBikeColors0 40
+store TUV-_level 500
+store TUV-morgage_cat 5
+store TUV-morgage_item 999)");
+    User& user = *User::CurrentUser;
+    EXPECT_EQ(user.GetSelectedItem(StoreCategories::Bikes),
+              StoreDB::Instance->DefaultItem(StoreCategories::Bikes));
+    EXPECT_EQ(user.GetSelectedItem(StoreCategories::Hairs),
+              StoreDB::Instance->DefaultItem(StoreCategories::Hairs));
+    EXPECT_EQ(user.GetSelectedBikeColor(0), 0);
+    EXPECT_FALSE(user.HasMorgageItem());
+    user.SetLevel(user.Level() + 1);
+    EXPECT_EQ(user.Level(), NickNameSettings::Instance->LastLevel());
+}
+
+TEST_F(Players, CoinsNeitherWrapNorGoBelowNothing) {
+    Boot("store TUV-_coins 2147483640");
+    User::CurrentUser->AddCoins(100);
+    EXPECT_EQ(User::CurrentUser->Coins(), INT_MAX);
+    User::CurrentUser->SetCoins(5);
+    User::CurrentUser->AddCoins(INT_MIN);
+    Play("wait 0.1\nexpect stored TUV-_coins == 0");
+}
+
+TEST_F(Players, EachTurnOfACurtainCancelsTheOneBefore) {
+    Boot();
+    Loading& curtain = *GameController::Instance->loading;
+    platform::Object owner;
+    int first = 0, second = 0;
+    curtain.TurnOff();
+    curtain.TurnOn({&owner, [&] { ++first; }});
+    Play("wait 0.3");
+    curtain.TurnOn({&owner, [&] { ++second; }});
+    Play("wait 3\nexpect shown Loading/Curtain");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(Players, AFaultyVersionEndsOnTheUpdateScene) {
+    if (!platform::Content::Has("scenes", "Update")) GTEST_SKIP();  // WIRE(menus): drop this line.
+    Boot();
+    Play("store-text fvs \"1,, " + GameController::Instance->VersionText() +
+         " \"\nrestart\nwait 5\nexpect scene Update");
+    EXPECT_TRUE(User::CurrentUser);
+}
+
+}  // namespace
+}  // namespace zarvo
