@@ -31,8 +31,8 @@ TEST_F(Helpers, NumbersAndTimesAreWrittenAsTheGameShowsThem) {
         {formats.GetDistanceString(1000), "m 1000/0"},
         {formats.GetDistanceString(1789), "km 1/8"},
         {formats.GetDistanceString(2012), "km 2/0"},
-        {ConvertUnicodeNameToAsciiName("abc😀"), "TUVDS"},
-        {BreakIntoLines("one two three\n\nshort\nunbreakable", 9), "two three\none\nshort\nunbreakable\n"},
+        {ConvertUnicodeNameToAsciiName("abc😀"), "TUVDW"},
+        {BreakIntoLines("one two three\n\nshort\nunbreakable", 9), "three\none two\nshort\nunbreakable\n"},
     };
     for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
 }

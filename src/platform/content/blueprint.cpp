@@ -158,7 +158,8 @@ Node& Blueprint::Build(Node& parent, bool allowsLooseEnds) const {
         Populate(top, pending);
         for (const auto& [component, part] : pending) {
             ComponentFields fields{component};
-            Schema::Fill(fields, part.fields, Scope(component.GetNode(), allowsLooseEnds), typeid(component));
+            Schema::Fill(fields, detail::FollowRecord(part.fields),
+                         Scope(component.GetNode(), allowsLooseEnds), typeid(component));
         }
     } catch (...) {
         parent.Abandon(top);

@@ -8,13 +8,15 @@ namespace zarvo {
 
 // A window that shows and hides its own node. There is no stack: a window that follows another one
 // subscribes to its OnClose, which is raised also when a window that was never shown is hidden.
+// One with a CanvasGroup and a `close` clip is closed at once, but stays in sight, out of reach, for that
+// clip.
 class WindowBase : public platform::Component {
 public:
     void Describe(platform::Schema& schema) override;
 
     void Activate();
     void Deactivate();
-    bool IsOpen() const { return GetNode().IsShown(); }
+    bool IsOpen() const { return GetNode().IsShown() && !isEasingOut; }
     virtual void CloseButton_Click() { Deactivate(); }
 
     platform::Event<> OnActivate;
@@ -26,6 +28,12 @@ protected:
     virtual void Activated() { OnActivate.Raise(); }
     virtual void Deactivating() {}
     virtual void Deactivated() { OnClose.Raise(); }
+
+private:
+    void EaseOut();
+    void SetEasingOut(bool value);
+
+    bool isEasingOut = false;
 };
 
 }  // namespace zarvo

@@ -57,7 +57,7 @@ TEST_F(HttpTest, PostEncodesItsForm) {
 }
 
 TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
-    const std::string localFile = "file://" TestFile("fixtures/devices/audio/beep.ogg");
+    const std::string localFile = "file://" + TestFile("fixtures/devices/audio/beep.ogg");
     server.Serve("/broken", {.body = "sorry", .status = 500});
     server.Serve("/cut", {.body = "half of this", .fault = TestServer::Fault::CutOff});
     server.Serve("/slow", {.fault = TestServer::Fault::Stall});
