@@ -1,0 +1,92 @@
+#include "economy/instalments/morgage_window.h"
+
+#include "economy/coins/price_text.h"
+#include "economy/instalments/get_number.h"
+#include "economy/store/store_items.h"
+#include "platform/content/schema.h"
+#include "platform/core/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "shell/helpers/math_helper.h"
+#include "shell/players/user.h"
+
+namespace zarvo {
+namespace {
+
+using MathHelper::GetStringWithComma;
+using platform::Format;
+using platform::RoundToInt;
+
+constexpr float kLeastFirstShare = 0.25f;
+constexpr float kMostFirstShare = 0.9f;
+constexpr int kFewestPayments = 2;
+constexpr int kMostPayments = 15;
+constexpr int kUsualPayments = 6;
+constexpr int kInterestPercentPerPayment = 3;
+
+}  // namespace
+
+REGISTER_COMPONENT(MorgageWindow);
+
+MorgagePlan::MorgagePlan(int price, int firstPayment, int paymentsCount)
+    : remaining(price - firstPayment),
+      interestPercent(paymentsCount * kInterestPercentPerPayment),
+      remainingWithInterest(remaining + RoundToInt(static_cast<float>(interestPercent) / 100 * static_cast<float>(remaining))),
+      eachPayment(remainingWithInterest / paymentsCount) {}
+
+void MorgageWindow::Describe(platform::Schema& schema) {
+    WindowBase::Describe(schema);
+    schema.Field("firstPayment", firstPayment);
+    schema.Field("paymentsCount", paymentsCount);
+    schema.Field("itemImage", itemImage);
+    schema.Field("originalPriceText", originalPriceText);
+    schema.Field("remainingText", remainingText);
+    schema.Field("statsText", statsText);
+    schema.Field("shortResultText", shortResultText);
+    schema.Field("fullResultText", fullResultText);
+    schema.Field("statsFormatString", statsFormatString);
+    schema.Field("resultFormatString", resultFormatString);
+    schema.Field("fullResultFormatString", fullResultFormatString);
+    schema.Action("OKButton_Click", [this] { OKButton_Click(); });
+    schema.Action("CancelButton_Click", [this] { CancelButton_Click(); });
+}
+
+void MorgageWindow::OnCreate() {
+    firstPayment->OnNumberChanged.Subscribe(this, &MorgageWindow::ShowPlan);
+    paymentsCount->OnNumberChanged.Subscribe(this, &MorgageWindow::ShowPlan);
+}
+
+void MorgageWindow::Activate(const StoreItemStruct& wanted) {
+    item = &wanted;
+    itemImage->SetPicture(item->sprite);
+    originalPriceText->SetText(GetStringWithComma(item->price));
+
+    const auto share = [this](float fraction) { return RoundToInt(fraction * static_cast<float>(item->price)); };
+    firstPayment->SetMinAndMax(share(kLeastFirstShare), share(kMostFirstShare));
+    firstPayment->SetNumber(share(kLeastFirstShare));
+    paymentsCount->SetMinAndMax(kFewestPayments, kMostPayments);
+    paymentsCount->SetNumber(kUsualPayments);
+    ShowPlan();
+    WindowBase::Activate();
+}
+
+MorgagePlan MorgageWindow::Plan() const {
+    return {item->price, firstPayment->Number(), paymentsCount->Number()};
+}
+
+void MorgageWindow::ShowPlan() {
+    const int count = paymentsCount->Number();
+    if (count == 0) return;
+    const MorgagePlan plan = Plan();
+    const std::string eachPayment = GetStringWithComma(plan.eachPayment);
+    remainingText->SetText(PriceText(plan.remaining));
+    statsText->SetText(Format(statsFormatString, GetStringWithComma(plan.remaining), plan.interestPercent, GetStringWithComma(plan.remainingWithInterest)));
+    shortResultText->SetText(Format(resultFormatString, count, eachPayment));
+    fullResultText->SetText(Format(fullResultFormatString, firstPayment->Number(), count, eachPayment));
+}
+
+void MorgageWindow::OKButton_Click() {
+    User::CurrentUser->BuyByMorgage(*item, firstPayment->Number(), Plan().eachPayment, paymentsCount->Number(), [this] { Deactivate(); });
+}
+
+}  // namespace zarvo

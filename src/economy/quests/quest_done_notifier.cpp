@@ -1,0 +1,58 @@
+#include "economy/quests/quest_done_notifier.h"
+
+#include "platform/animation/animator.h"
+#include "platform/content/schema.h"
+#include "platform/core/node.h"
+#include "platform/ui/text.h"
+
+namespace zarvo {
+namespace {
+
+constexpr float kBreathSeconds = 0.1f;
+
+}  // namespace
+
+REGISTER_COMPONENT(QuestNotice);
+REGISTER_COMPONENT(QuestDoneNotifier);
+REGISTER_COMPONENT(QuestCompleteWindow);
+
+void QuestNotice::Describe(platform::Schema& schema) {
+    schema.Field("myAnimator", myAnimator);
+    schema.Field("descText", descText);
+    schema.Field("waitTime", waitTime);
+    schema.Action("Deactivate", [this] { Deactivate(); });
+}
+
+bool QuestNotice::IsActive() const {
+    return GetNode().IsShown();
+}
+
+void QuestNotice::Activate(const std::string& text) {
+    queue.push_back(text);
+    CheckQueue();
+}
+
+void QuestNotice::CheckQueue() {
+    if (queue.empty() || IsActive()) return;
+    descText->SetText(queue.front());
+    queue.pop_front();
+    GetNode().Show();
+    StartRoutine(Stay());
+}
+
+platform::Routine QuestNotice::Stay() {
+    co_await platform::Seconds{waitTime};
+    myAnimator->SetTrigger("goout");
+}
+
+void QuestDoneNotifier::Deactivate() {
+    GetNode().Hide();
+    Invoke(kBreathSeconds, [this] { CheckQueue(); });
+}
+
+void QuestCompleteWindow::Deactivate() {
+    GetNode().Hide();
+    CheckQueue();
+}
+
+}  // namespace zarvo
