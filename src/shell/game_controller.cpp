@@ -1,5 +1,10 @@
 #include "shell/game_controller.h"
 
+#include "economy/coins/coins_board.h"
+#include "economy/coins/free_coins_menu.h"
+#include "economy/coins/more_coins_window.h"
+#include "economy/quests/quest_done_notifier.h"
+#include "economy/quests/quest_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/schema.h"
@@ -61,7 +66,8 @@ platform::Routine GameController::StartOperations() {
         curtain->OnTurnOn.Subscribe(this, [this](Loading& sender) { currentLoading = &sender; });
     }
     platform::SceneLoader::KeepAlive(GetNode());
-    // WIRE(economy): subscribe OnQuestDone; hide the coins counter.
+    QuestManager::Instance->OnQuestDone.Subscribe(this, &GameController::OnQuestDone);
+    CoinsBoard::Instance->Hide();
     co_await platform::Seconds{kStartUpDelaySeconds};
 
     CheckFaultyVersions();
@@ -78,7 +84,7 @@ platform::Routine GameController::StartOperations() {
 
 void GameController::SceneLoaded() {
     SceneBase::SceneLoaded();
-    // WIRE(economy): show the coins counter.
+    CoinsBoard::Instance->Show();
 }
 
 void GameController::LoadUser(const std::string& username) {
@@ -140,7 +146,9 @@ void GameController::CheckForVersionReward() {
     currentVersion = number.value_or(0);
     if (!number) return;
 
-    // WIRE(economy): when "lvp" exists and currentVersion is greater, FreeCoinsMenu.GameUpdated.
+    if (currentVersion > Settings::GetInt(kLastVersionKey, currentVersion)) {
+        CommonUI::Instance->moreCoinsWindow->freeCoinsMenu->GameUpdated();
+    }
     // WIRE(roadstory): when "lvp" exists and is 126 or lower, move the story line back to node 7.
     Settings::SetInt(kLastVersionKey, currentVersion);
 }
@@ -148,22 +156,30 @@ void GameController::CheckForVersionReward() {
 void GameController::GameStarted() {
     // WIRE(roadstory): StoryLine.NewGameStarted.
     if (!std::exchange(isRoundStillGoingOn, false)) gameSession = {};
-    // WIRE(economy): QuestManager.GameStarted.
+    QuestManager::Instance->GameStarted();
     OnGameStarted.Raise();
 }
 
 void GameController::GameEnded() {
     // WIRE(roadstory): StoryLine.RoundEnded.
-    // WIRE(economy): QuestManager.GameFinished.
+    QuestManager::Instance->GameFinished();
     OnGameEnded.Raise();
 }
 
-void GameController::CoveredDistance(float distance, bool isBraking, bool isDoingWheelie, bool, bool) {
-    // WIRE(economy): QuestManager.DistanceCovered, Brake and Wheelie.
+void GameController::CoveredDistance(float distance, bool isBraking, bool isDoingWheelie, bool isInSideWalk,
+                                     bool isInReverseLane) {
+    QuestManager& quests = *QuestManager::Instance;
+    quests.DistanceCovered(distance);
     gameSession.SetDistance(gameSession.Distance() + distance);
     // WIRE(roadstory): StoryLine.DisanceCovered.
-    if (isBraking) gameSession.SetBrakeMeters(gameSession.BrakeMeters() + distance);
-    if (isDoingWheelie) gameSession.SetWheelieMeters(gameSession.WheelieMeters() + distance);
+    if (isBraking) {
+        gameSession.SetBrakeMeters(gameSession.BrakeMeters() + distance);
+        quests.Brake(distance);
+    }
+    if (isDoingWheelie) {
+        gameSession.SetWheelieMeters(gameSession.WheelieMeters() + distance);
+        quests.Wheelie(distance, isInSideWalk || isInReverseLane);
+    }
 }
 
 void GameController::PlayedForTime(float time) {
@@ -177,6 +193,28 @@ void GameController::EarnedMoney(int coins) {
 
 void GameController::NearMiss() {
     gameSession.SetNearmisses(gameSession.Nearmisses() + 1);
+}
+
+void GameController::BoughtSomething() {
+    QuestManager::Instance->BuySomethingFromStore();
+}
+
+void GameController::Horn(bool isNearJustMarriedCar) {
+    QuestManager::Instance->Horn(isNearJustMarriedCar);
+}
+
+void GameController::TookPassengersToDestination() {
+    QuestManager::Instance->TakePassengersToDestination();
+}
+
+void GameController::AvoidedAmbulance() {
+    QuestManager::Instance->AvoidAmbulance();
+}
+
+void GameController::OnQuestDone(const Quest& quest) {
+    // WIRE(roadstory): StoryLine.QuestDone(1).
+    CommonUI::Instance->questDoneNotifier->Activate(quest.GetDescriptionText());
+    gameSession.SetQuests(gameSession.Quests() + 1);
 }
 
 void GameController::SetVolumes() {

@@ -15,6 +15,7 @@ class AudioSource;
 namespace zarvo {
 
 class Loading;
+struct Quest;
 
 enum class GameMode { Normal, Moharram, Japan, Story };
 
@@ -55,7 +56,10 @@ public:
     void EarnedMoney(int coins);
     void NearMiss();
     // WIRE(ride): Crash.
-    // WIRE(economy): BoughtSomething, Horn, TookPassengersToDestination, AvoidedAmbulance, OnQuestDone.
+    void BoughtSomething();
+    void Horn(bool isNearJustMarriedCar);
+    void TookPassengersToDestination();
+    void AvoidedAmbulance();
     // WIRE(roadstory): currentStory, LoadConversation, CurrentConversation.
 
     // --- Sound and time. Volumes run from 0 to 1.
@@ -99,6 +103,7 @@ private:
     void Start() override;
     platform::Routine StartOperations();
     void UserRegistered(const std::string& username, bool isMale);
+    void OnQuestDone(const Quest& quest);
     void SetLevel(std::string_view name, float volume) const;
 
     std::string version;

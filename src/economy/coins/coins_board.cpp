@@ -51,7 +51,8 @@ void CoinsBoard::PlusButton_Click() {
 
 void CoinsBoard::FollowCurrentUser() {
     SetCoins(User::CurrentUser->Coins());
-    User::CurrentUser->OnCoinsChanged.Subscribe(this, [this] { AddCoins(User::CurrentUser->Coins() - coins); });
+    User::CurrentUser->OnCoinsChanged.Subscribe(this,
+                                                [this] { AddCoins(User::CurrentUser->Coins() - coins); });
 }
 
 void CoinsBoard::SetCoins(int coinsNumber) {
@@ -89,7 +90,8 @@ void CoinsBoard::Update() {
         // Coins also change behind windows that pause the game.
         time += platform::Time::UnscaledDelta();
         isCounting = time < duration;
-        const double fraction = isCounting ? MathHelper::GetEaseFlow(time / duration, NemoEaseMode::CubicOut) : 1;
+        const double fraction =
+            isCounting ? MathHelper::GetEaseFlow(time / duration, NemoEaseMode::CubicOut) : 1;
         SetDisplayingCoins(startCoins + static_cast<int>(fraction * (coins - startCoins)));
     }
     if (platform::Time::Now() >= plusTextGoOutTime) {

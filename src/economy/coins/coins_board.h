@@ -6,7 +6,7 @@
 namespace platform {
 class Animator;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 
@@ -37,7 +37,8 @@ private:
     void AddCoins(int number);
     void SetDisplayingCoins(int amount);
 
-    platform::Ref<platform::Node> board;  // a node under this one, since this one goes on counting while the board is hidden
+    platform::Ref<platform::Node>
+        board;  // a node under this one, since this one goes on counting while the board is hidden
     platform::Ref<platform::Text> coinsText;
     platform::Ref<platform::Text> plusText;
     platform::Ref<platform::Animator> plusTextAnimator;

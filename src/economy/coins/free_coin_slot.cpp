@@ -28,7 +28,8 @@ void FreeCoinSlot::SetIcons(platform::Picture icon, platform::Picture deactiveIc
     disabledIcon->SetPicture(deactiveIcon ? deactiveIcon : icon);
 }
 
-void FreeCoinSlot::Activate(const std::string& line, int reward, bool isAvailable, FreeCoinItemType itemType) {
+void FreeCoinSlot::Activate(const std::string& line, int reward, bool isAvailable,
+                            FreeCoinItemType itemType) {
     type = itemType;
     line1->SetText(line);
     line2->SetText(platform::Format(line2Format, reward));

@@ -12,7 +12,7 @@
 namespace platform {
 class Image;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 

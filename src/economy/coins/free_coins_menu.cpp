@@ -61,7 +61,8 @@ void FreeCoinsMenu::Refresh() {
 bool FreeCoinsMenu::IsFreeCoinAvailable(FreeCoinItemType item) {
     if (item == FreeCoinItemType::UpdateTheGame) {
         const GameController& game = *GameController::Instance;
-        return game.CurrentVersion() > 0 && game.CurrentOnlineVersionF() > static_cast<float>(game.CurrentVersion());
+        return game.CurrentVersion() > 0 &&
+               game.CurrentOnlineVersionF() > static_cast<float>(game.CurrentVersion());
     }
     // WIRE(services): VideoAd is available when InterestialAdManager.IsAdAvailable.
     if (item == FreeCoinItemType::VideoAd) return false;
@@ -75,7 +76,8 @@ void FreeCoinsMenu::FreeCoinCollected(FreeCoinItemType item) {
 void FreeCoinsMenu::FreeCoinsMenu_OnClick(FreeCoinItemType type) {
     requestedItem = type;
     // WIRE(economy): open the page.
-    // WIRE(services): VideoAd: InterestialAdManager.ShowAd; Showed or Installed: SuccessfullyDone(VideoAd); ReachLimit: the daily-limit message.
+    // WIRE(services): VideoAd: InterestialAdManager.ShowAd; Showed or Installed: SuccessfullyDone(VideoAd);
+    // ReachLimit: the daily-limit message.
 }
 
 void FreeCoinsMenu::OnApplicationPause(bool isPaused) {

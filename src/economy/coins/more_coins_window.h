@@ -8,7 +8,7 @@
 namespace platform {
 class Image;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 

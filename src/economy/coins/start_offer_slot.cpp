@@ -18,7 +18,8 @@ void StartOfferSlot::Describe(platform::Schema& schema) {
     schema.Action("Button_Click", [this] { Button_Click(); });
 }
 
-void StartOfferSlot::SetUp(int slotIndex, const std::string& title, const std::string& price, platform::Picture image) {
+void StartOfferSlot::SetUp(int slotIndex, const std::string& title, const std::string& price,
+                           platform::Picture image) {
     titleText->SetText(title);
     priceText->SetText(price);
     itemImage->SetPicture(std::move(image));

@@ -9,7 +9,7 @@
 namespace platform {
 class Image;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 

@@ -39,7 +39,8 @@ void StartOffersWindow::Activating() {
     const Formats& formats = *Formats::Instance;
     for (int i = 0; i < std::ssize(slots); ++i) {
         const StartOffer& offer = offers.at(i);
-        slots[i]->SetUp(i, formats.GetDistanceString(static_cast<float>(offer.meters)), platform::Format(formats.coinsFormat, offer.price), offer.sprite);
+        slots[i]->SetUp(i, formats.GetDistanceString(static_cast<float>(offer.meters)),
+                        platform::Format(formats.coinsFormat, offer.price), offer.sprite);
     }
 }
 

@@ -30,7 +30,9 @@ void DebtWindow::Activating() {
     const StoreItemRefrence item = user.MorgageItem();
     itemImage->SetPicture(StoreDB::Instance->GetItemOfCategory(item.category, item.itemIndex).sprite);
     totalAmount = user.PaymentsRemained() * user.EveryPaymentAmount();
-    descText->SetText(platform::Format(descFormatString, user.PaymentsRemained(), GetStringWithComma(user.EveryPaymentAmount()), GetStringWithComma(totalAmount)));
+    descText->SetText(platform::Format(descFormatString, user.PaymentsRemained(),
+                                       GetStringWithComma(user.EveryPaymentAmount()),
+                                       GetStringWithComma(totalAmount)));
 }
 
 void DebtWindow::PayButton_Click() {

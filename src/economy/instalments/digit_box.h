@@ -6,7 +6,7 @@
 namespace platform {
 class Button;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 
@@ -27,7 +27,7 @@ public:
     void SetButtonsEnabled(bool up, bool down);
 
     platform::Event<int, bool> OnDigitChanged;  // the index, and whether the digit wrapped round
-    int index = 0;                    // the power of ten
+    int index = 0;                              // the power of ten
 
 private:
     platform::Ref<platform::Text> myText;

@@ -54,7 +54,8 @@ void GetNumber::PlaceBoxes() {
 
 void GetNumber::SetNumber(int value) {
     const std::string& name = GetNode().Name();
-    platform::Log("*** {}---number={}, leng={}, digits={}", name, value, std::to_string(value).size(), digits);
+    platform::Log("*** {}---number={}, leng={}, digits={}", name, value, std::to_string(value).size(),
+                  digits);
     for (int i = 0; i < digits; ++i) {
         const int digit = value / PowerOfTen(i) % 10;
         platform::Log("*** {}---digits {}number= {}, s={:0{}}", name, i, digit, value, digits);
@@ -79,7 +80,8 @@ void GetNumber::EnableButtons() {
         const int afterDown = NumberAfterPress(i, -1);
         digitBoxes[i]->SetButtonsEnabled(isInRange(NumberAfterPress(i, 1)), isInRange(afterDown));
         if (platform::Input::KeyHeld(platform::Key::LeftShift)) {
-            platform::Log("number is {}, next number will be {}, min={}, max={}", number, afterDown, min, max);
+            platform::Log("number is {}, next number will be {}, min={}, max={}", number, afterDown, min,
+                          max);
         }
     }
 }

@@ -19,7 +19,8 @@ void MorgageNotifier::Describe(platform::Schema& schema) {
 
 void MorgageNotifier::Activate() {
     const int rounds = User::CurrentUser->RoundsUntilNextPayment();
-    roundsText->SetText(platform::Format(rounds > 0 ? morgageFormatString : overdueMorgageFormatString, rounds));
+    roundsText->SetText(
+        platform::Format(rounds > 0 ? morgageFormatString : overdueMorgageFormatString, rounds));
     GetNode().Show();
 }
 

@@ -31,7 +31,8 @@ REGISTER_COMPONENT(MorgageWindow);
 MorgagePlan::MorgagePlan(int price, int firstPayment, int paymentsCount)
     : remaining(price - firstPayment),
       interestPercent(paymentsCount * kInterestPercentPerPayment),
-      remainingWithInterest(remaining + RoundToInt(static_cast<float>(interestPercent) / 100 * static_cast<float>(remaining))),
+      remainingWithInterest(
+          remaining + RoundToInt(static_cast<float>(interestPercent) / 100 * static_cast<float>(remaining))),
       eachPayment(remainingWithInterest / paymentsCount) {}
 
 void MorgageWindow::Describe(platform::Schema& schema) {
@@ -61,7 +62,9 @@ void MorgageWindow::Activate(const StoreItemStruct& wanted) {
     itemImage->SetPicture(item->sprite);
     originalPriceText->SetText(GetStringWithComma(item->price));
 
-    const auto share = [this](float fraction) { return RoundToInt(fraction * static_cast<float>(item->price)); };
+    const auto share = [this](float fraction) {
+        return RoundToInt(fraction * static_cast<float>(item->price));
+    };
     firstPayment->SetMinAndMax(share(kLeastFirstShare), share(kMostFirstShare));
     firstPayment->SetNumber(share(kLeastFirstShare));
     paymentsCount->SetMinAndMax(kFewestPayments, kMostPayments);
@@ -80,13 +83,15 @@ void MorgageWindow::ShowPlan() {
     const MorgagePlan plan = Plan();
     const std::string eachPayment = GetStringWithComma(plan.eachPayment);
     remainingText->SetText(PriceText(plan.remaining));
-    statsText->SetText(Format(statsFormatString, GetStringWithComma(plan.remaining), plan.interestPercent, GetStringWithComma(plan.remainingWithInterest)));
+    statsText->SetText(Format(statsFormatString, GetStringWithComma(plan.remaining), plan.interestPercent,
+                              GetStringWithComma(plan.remainingWithInterest)));
     shortResultText->SetText(Format(resultFormatString, count, eachPayment));
     fullResultText->SetText(Format(fullResultFormatString, firstPayment->Number(), count, eachPayment));
 }
 
 void MorgageWindow::OKButton_Click() {
-    User::CurrentUser->BuyByMorgage(*item, firstPayment->Number(), Plan().eachPayment, paymentsCount->Number(), [this] { Deactivate(); });
+    User::CurrentUser->BuyByMorgage(*item, firstPayment->Number(), Plan().eachPayment,
+                                    paymentsCount->Number(), [this] { Deactivate(); });
 }
 
 }  // namespace zarvo

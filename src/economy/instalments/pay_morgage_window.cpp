@@ -30,15 +30,20 @@ void PayMorgageWindow::Activating() {
     isPaymentOverdue = rounds < 0;
     payMorgageLayout->SetShown(!isEarly);
     earlyPayLayout->SetShown(isEarly);
-    myText->SetText(TextDictionary::Instance->FormatText(isEarly ? earlyPayString : isPaymentOverdue ? payOverdueString : payString));
+    myText->SetText(TextDictionary::Instance->FormatText(isEarly            ? earlyPayString
+                                                         : isPaymentOverdue ? payOverdueString
+                                                                            : payString));
 }
 
 void PayMorgageWindow::PayButton_Click() {
     // Noted now, since the last payment ends the instalments.
-    const auto selectItem = [item = User::CurrentUser->MorgageItem()] { User::CurrentUser->ItemSelected(item.category, item.itemIndex); };
+    const auto selectItem = [item = User::CurrentUser->MorgageItem()] {
+        User::CurrentUser->ItemSelected(item.category, item.itemIndex);
+    };
     User::CurrentUser->PayMorgage([&] {
         Paid();
-        if (isPaymentOverdue) CommonUI::Instance->messageBox->Ask(TextMessages::WantToSelectMorgageItem, {this, selectItem});
+        if (isPaymentOverdue)
+            CommonUI::Instance->messageBox->Ask(TextMessages::WantToSelectMorgageItem, {this, selectItem});
     });
 }
 
@@ -48,7 +53,8 @@ void PayMorgageWindow::LaterButton_Click() {
         StoreDB::Instance->SetSomeItemInsteadOfMorgageItem();
         Deactivate();
     };
-    CommonUI::Instance->messageBox->Ask(TextMessages::NotPayingMorgageConsequenses, {this, giveItemUp}, {this, close});
+    CommonUI::Instance->messageBox->Ask(TextMessages::NotPayingMorgageConsequenses, {this, giveItemUp},
+                                        {this, close});
 }
 
 }  // namespace zarvo

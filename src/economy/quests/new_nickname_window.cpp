@@ -20,7 +20,8 @@ void NewNicknameWindow::Describe(platform::Schema& schema) {
 void NewNicknameWindow::Activating() {
     const NickNameSettings& titles = *NickNameSettings::Instance;
     nicknameText->SetText(titles.NextNickname().title);
-    newMoveObject->SetShown(std::ranges::count(titles.moveAvailableInLevel, User::CurrentUser->Level() + 1) > 0);
+    newMoveObject->SetShown(std::ranges::count(titles.moveAvailableInLevel, User::CurrentUser->Level() + 1) >
+                            0);
 }
 
 }  // namespace zarvo

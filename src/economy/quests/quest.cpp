@@ -55,7 +55,8 @@ bool Quest::IsThere(QuestType q1, QuestType q2, std::span<const QuestType> quest
 }
 
 bool ParameterCondition::HoldsFor(const Quest& quest) const {
-    return paramIndex < quest.param.size() && IsConditionMet(quest.param[paramIndex], matchCondition, paramValue);
+    return paramIndex < quest.param.size() &&
+           IsConditionMet(quest.param[paramIndex], matchCondition, paramValue);
 }
 
 bool IsConditionMet(int p1, MatchingOperators opr, int p2) {

@@ -12,12 +12,38 @@ namespace zarvo {
 
 // A type and its "OneGame" namesake are one family.
 enum class QuestType {
-    CoverDistance, CoverDistanceOneGame, CoverDistanceWithoutBrake, CoverDistanceWithoutWheelie,
-    CoverDistanceWithoutHorn, CoverDistanceWithoutAnything, Wheelie, WheelieOneGame, WheelieInSideWalk,
-    WheelieInSideWalkOneGame, TakePassengersToDestination, TakePassengersToDestinationOneGame, MakeMoney,
-    MakeMoneyOneGame, Crash, CrashObstacle, CrashObstacleAfter, CrashBetween, NearMiss, NearMissOneGame,
-    NearMissObstacle, NearMissObstacleOneGame, Horn, HornOneGame, HornNearJustMarried,
-    HornNearJustMarriedOneGame, AvoidAmbulance, Brake, BrakeOneGame, PlayGames, BuySomething, LastItem,
+    CoverDistance,
+    CoverDistanceOneGame,
+    CoverDistanceWithoutBrake,
+    CoverDistanceWithoutWheelie,
+    CoverDistanceWithoutHorn,
+    CoverDistanceWithoutAnything,
+    Wheelie,
+    WheelieOneGame,
+    WheelieInSideWalk,
+    WheelieInSideWalkOneGame,
+    TakePassengersToDestination,
+    TakePassengersToDestinationOneGame,
+    MakeMoney,
+    MakeMoneyOneGame,
+    Crash,
+    CrashObstacle,
+    CrashObstacleAfter,
+    CrashBetween,
+    NearMiss,
+    NearMissOneGame,
+    NearMissObstacle,
+    NearMissObstacleOneGame,
+    Horn,
+    HornOneGame,
+    HornNearJustMarried,
+    HornNearJustMarriedOneGame,
+    AvoidAmbulance,
+    Brake,
+    BrakeOneGame,
+    PlayGames,
+    BuySomething,
+    LastItem,
 };
 
 // Something to achieve on the road, and how far the player has got with it.
@@ -43,7 +69,8 @@ struct Quest {
     static bool IsThere(QuestType q1, QuestType q2, std::span<const QuestType> questTypes);
 
     QuestType type = QuestType::CoverDistance;
-    // The target, then by type: an obstacle kind; a kind and the metres from which it counts; a range of metres.
+    // The target, then by type: an obstacle kind; a kind and the metres from which it counts; a range of
+    // metres.
     std::vector<int> param;
     int xp = 0;
     bool isNotAvailable = false;

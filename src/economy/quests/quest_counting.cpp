@@ -19,11 +19,16 @@ ParameterCondition ObstacleIs(int obstacleIndex) {
 
 }  // namespace
 
-void QuestManager::AddProgress(float amount, Types types, std::initializer_list<ParameterCondition> conditions) {
+void QuestManager::AddProgress(float amount, Types types,
+                               std::initializer_list<ParameterCondition> conditions) {
     for (int slot = 0; slot < kSlots; ++slot) {
         Quest& quest = Slot(slot);
-        const auto holds = [&quest](const ParameterCondition& condition) { return condition.HoldsFor(quest); };
-        if (quest.Finished() || std::ranges::count(types, quest.type) == 0 || !std::ranges::all_of(conditions, holds)) continue;
+        const auto holds = [&quest](const ParameterCondition& condition) {
+            return condition.HoldsFor(quest);
+        };
+        if (quest.Finished() || std::ranges::count(types, quest.type) == 0 ||
+            !std::ranges::all_of(conditions, holds))
+            continue;
         quest.ProgressHappened(amount);
         if (quest.Finished()) OnQuestDone.Raise(quest);
     }
@@ -47,7 +52,9 @@ void QuestManager::GameFinished() {
 }
 
 void QuestManager::DistanceCovered(float deltaDistance) {
-    AddProgress(deltaDistance, {Type::CoverDistance, Type::CoverDistanceOneGame, Type::CoverDistanceWithoutAnything, Type::CoverDistanceWithoutBrake, Type::CoverDistanceWithoutWheelie, Type::CoverDistanceWithoutHorn});
+    AddProgress(deltaDistance, {Type::CoverDistance, Type::CoverDistanceOneGame,
+                                Type::CoverDistanceWithoutAnything, Type::CoverDistanceWithoutBrake,
+                                Type::CoverDistanceWithoutWheelie, Type::CoverDistanceWithoutHorn});
 }
 
 void QuestManager::Brake(float deltaDistance) {
@@ -80,10 +87,12 @@ void QuestManager::NearMiss(const std::vector<int>& obstacleIndexes) {
 
 void QuestManager::Crash(int distanceCovered, const std::vector<int>& obstacleIndexes) {
     AddProgress(1, {Type::Crash});
-    AddProgress(1, {Type::CrashBetween}, {{1, LessThanOrEqualTo, distanceCovered}, {2, MoreThanOrEqualTo, distanceCovered}});
+    AddProgress(1, {Type::CrashBetween},
+                {{1, LessThanOrEqualTo, distanceCovered}, {2, MoreThanOrEqualTo, distanceCovered}});
     for (const int obstacle : obstacleIndexes) {
         AddProgress(1, {Type::CrashObstacle}, {ObstacleIs(obstacle)});
-        AddProgress(1, {Type::CrashObstacleAfter}, {ObstacleIs(obstacle), {2, LessThanOrEqualTo, distanceCovered}});
+        AddProgress(1, {Type::CrashObstacleAfter},
+                    {ObstacleIs(obstacle), {2, LessThanOrEqualTo, distanceCovered}});
     }
 }
 

@@ -8,7 +8,7 @@
 namespace platform {
 class Animator;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 

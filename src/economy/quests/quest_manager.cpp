@@ -32,12 +32,14 @@ std::string ProgressKey(int slot) {
 
 int Grown(int amount, int repeat, float factorPerRepeat, float maxFactor) {
     if (repeat == 0) return amount;
-    return static_cast<int>(std::min(factorPerRepeat * static_cast<float>(repeat), maxFactor) * static_cast<float>(amount));
+    return static_cast<int>(std::min(factorPerRepeat * static_cast<float>(repeat), maxFactor) *
+                            static_cast<float>(amount));
 }
 
 bool NamesAnObstacle(QuestType type) {
     using enum QuestType;
-    return type == CrashObstacle || type == CrashObstacleAfter || type == NearMissObstacle || type == NearMissObstacleOneGame;
+    return type == CrashObstacle || type == CrashObstacleAfter || type == NearMissObstacle ||
+           type == NearMissObstacleOneGame;
 }
 
 }  // namespace
@@ -81,9 +83,10 @@ void QuestManager::ExpandList() {
     for (int repeat = 0; repeat < repeatQuestsTimes; ++repeat) {
         for (Quest quest : quests) {
             if (!quest.param.empty()) {
-                quest.param[0] = settings->Of(quest.type).isOneGameRoundQuest
-                    ? Grown(quest.Target(), repeat, singleRoundParamsMultiply, singleRoundMaxMultiply)
-                    : Grown(quest.Target(), repeat, paramsMultiply, paramsMaxMultiply);
+                quest.param[0] =
+                    settings->Of(quest.type).isOneGameRoundQuest
+                        ? Grown(quest.Target(), repeat, singleRoundParamsMultiply, singleRoundMaxMultiply)
+                        : Grown(quest.Target(), repeat, paramsMultiply, paramsMaxMultiply);
             }
             quest.xp = Grown(quest.xp, repeat, scoreMultiply, scoreMaxMultiply);
             realQuests.push_back(std::move(quest));
@@ -123,7 +126,8 @@ void QuestManager::clearQuestInfo() const {
 }
 
 bool QuestManager::HasCompletedQuest() const {
-    return std::ranges::any_of(currentQuestIndexes, [this](int index) { return realQuests[index].Finished(); });
+    return std::ranges::any_of(currentQuestIndexes,
+                               [this](int index) { return realQuests[index].Finished(); });
 }
 
 bool QuestManager::IsQuestActive(int questIndex) const {
@@ -131,7 +135,8 @@ bool QuestManager::IsQuestActive(int questIndex) const {
 }
 
 bool QuestManager::IsThisTyppeOfQuestActiveNow(QuestType type) const {
-    return std::ranges::any_of(currentQuestIndexes, [&](int index) { return realQuests[index].type == type; });
+    return std::ranges::any_of(currentQuestIndexes,
+                               [&](int index) { return realQuests[index].type == type; });
 }
 
 void QuestManager::MakeNewQuests() {
@@ -156,7 +161,8 @@ void QuestManager::Refill(int slot) {
 
 bool QuestManager::CanTake(int slot, int questIndex) const {
     const Quest& candidate = realQuests[questIndex];
-    if (IsQuestActive(questIndex) || candidate.type == QuestType::BuySomething || !IsAvailable(candidate)) return false;
+    if (IsQuestActive(questIndex) || candidate.type == QuestType::BuySomething || !IsAvailable(candidate))
+        return false;
     for (int other = 0; other < kSlots; ++other) {
         if (other == slot || Item(other).Finished()) continue;
         if (Quest::IsThisQuestsFromAFamily(candidate.type, Item(other).type)) return false;
@@ -172,7 +178,8 @@ std::string QuestManager::GetQuestDescText(const Quest& quest) const {
     std::string text = settings->GetDescriptionText(quest.type);
     for (size_t i = 0; i < quest.param.size(); ++i) {
         const bool isObstacle = i == 1 && NamesAnObstacle(quest.type);
-        const std::string value = isObstacle ? translator->GetObstacleName(quest.param[i]) : std::to_string(quest.param[i]);
+        const std::string value =
+            isObstacle ? translator->GetObstacleName(quest.param[i]) : std::to_string(quest.param[i]);
         text = ReplaceAll(std::move(text), Format("{{{}}}", i), value);
     }
     return text;

@@ -19,14 +19,16 @@ void QuestManager::FindBadQuests() const {
 
 bool QuestManager::FitsBetweenNeighbours(int quest, int position) const {
     return std::ranges::none_of(std::array{position - 1, position + 1}, [&](int neighbour) {
-        return neighbour >= 0 && neighbour < std::ssize(quests) && Quest::IsThisQuestsFromAFamily(quests[quest].type, quests[neighbour].type);
+        return neighbour >= 0 && neighbour < std::ssize(quests) &&
+               Quest::IsThisQuestsFromAFamily(quests[quest].type, quests[neighbour].type);
     });
 }
 
 void QuestManager::FindRepetetiveQuests() {
     constexpr int kMaxDraws = 20;
     int pairs = 0;
-    for (size_t i = 1; i < quests.size(); ++i) pairs += Quest::IsThisQuestsFromAFamily(quests[i - 1].type, quests[i].type);
+    for (size_t i = 1; i < quests.size(); ++i)
+        pairs += Quest::IsThisQuestsFromAFamily(quests[i - 1].type, quests[i].type);
     if (pairs == 0) return Log("No repetetive quests found.");
 
     for (int position = 0, draws = 0; position < (pairs + 1) / 2;) {

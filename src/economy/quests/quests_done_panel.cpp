@@ -84,7 +84,8 @@ platform::Routine QuestsDonePanel::StrikeLines(std::array<bool, QuestManager::kS
     co_await platform::Seconds{kSkipDelaySeconds};
     skipButton->SetInteractable(true);
     co_await platform::Seconds{kStrikeDelaySeconds};
-    for (size_t i = 0; i < areDone.size(); ++i) myAnimator->SetBool(platform::Format("Q{}", i + 1), areDone[i]);
+    for (size_t i = 0; i < areDone.size(); ++i)
+        myAnimator->SetBool(platform::Format("Q{}", i + 1), areDone[i]);
 }
 
 void QuestsDonePanel::LineDone(int line) {
@@ -97,7 +98,8 @@ void QuestsDonePanel::ShowTitle() {
     const NickName& title = NickNameSettings::Instance->CurrentNickname();
     const NickName& next = NickNameSettings::Instance->NextNickname();
     for (const auto& text : nicknameTexts) text->SetText("- " + title.title.Shaped() + " -");
-    for (const auto& bar : xpSliders) bar->SetRange(static_cast<float>(title.points), static_cast<float>(next.points));
+    for (const auto& bar : xpSliders)
+        bar->SetRange(static_cast<float>(title.points), static_cast<float>(next.points));
     ShowXp(static_cast<float>(User::CurrentUser->Xp()));
 }
 
@@ -109,7 +111,8 @@ void QuestsDonePanel::Update() {
     if (!isAnimating || isAnnouncingTitle) return;
     time += platform::Time::Delta();
     const float fraction = time < addingDuration ? time / addingDuration : 1;
-    const float xp = platform::Lerp(static_cast<float>(startAmount), static_cast<float>(finishAmount), fraction);
+    const float xp =
+        platform::Lerp(static_cast<float>(startAmount), static_cast<float>(finishAmount), fraction);
     ShowXp(xp);
 
     const int pointsForNextTitle = NickNameSettings::Instance->PointsNeededToNextNickname();

@@ -13,7 +13,7 @@ class Animator;
 class Button;
 class Slider;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 

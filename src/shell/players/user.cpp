@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "economy/quests/quest_manager.h"
 #include "platform/core/per_game.h"
 #include "platform/storage/settings.h"
 #include "shell/game_controller.h"
@@ -163,7 +164,7 @@ void User::SetIsRated(bool value) {
 void User::SetCoins(std::int64_t value) {
     const int amount = static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
     if (amount == coins) return;
-    // WIRE(economy): a gain goes to QuestManager.EarnedMoney first.
+    if (amount > coins) QuestManager::Instance->EarnedMoney(amount - coins);
     coins = amount;
     SaveInfo();
     OnCoinsChanged.Raise();

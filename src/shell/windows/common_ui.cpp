@@ -1,5 +1,7 @@
 #include "shell/windows/common_ui.h"
 
+#include "economy/coins/more_coins_window.h"
+#include "economy/quests/quest_done_notifier.h"
 #include "platform/content/schema.h"
 #include "shell/players/register_name_window.h"
 #include "shell/windows/message_box.h"
@@ -11,15 +13,19 @@ REGISTER_COMPONENT(CommonUI);
 void CommonUI::Describe(platform::Schema& schema) {
     schema.Field("registerNameWindow", registerNameWindow);
     schema.Field("messageBox", messageBox);
+    schema.Field("moreCoinsWindow", moreCoinsWindow);
+    schema.Field("questDoneNotifier", questDoneNotifier);
 }
 
 void CommonUI::Start() {
+    questDoneNotifier->Deactivate();
     registerNameWindow->Deactivate();
     messageBox->Deactivate();
+    moreCoinsWindow->Deactivate();
 }
 
 void CommonUI::BuyCoins() {
-    // WIRE(economy): moreCoinsWindow.Activate(0).
+    moreCoinsWindow->Activate(0);
 }
 
 }  // namespace zarvo

@@ -5,6 +5,8 @@
 namespace zarvo {
 
 class MessageBox;
+class MoreCoinsWindow;
+class QuestDoneNotifier;
 class RegisterNameWindow;
 
 // Holds the windows that any scene may open. It lives as long as the game controller.
@@ -17,7 +19,8 @@ public:
     // Opens the more-coins window on its first page.
     void BuyCoins();
 
-    // WIRE(economy): questDoneNotifier, moreCoinsWindow.
+    platform::Ref<QuestDoneNotifier> questDoneNotifier;
+    platform::Ref<MoreCoinsWindow> moreCoinsWindow;
     platform::Ref<RegisterNameWindow> registerNameWindow;
     // WIRE(menus): usersListWindow.
     platform::Ref<MessageBox> messageBox;

@@ -7,7 +7,7 @@
 namespace platform {
 class Image;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 
