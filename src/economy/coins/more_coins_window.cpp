@@ -24,10 +24,14 @@ void MoreCoinsWindow::Describe(platform::Schema& schema) {
 }
 
 void MoreCoinsWindow::Activate(int defaultPage) {
+    Activate();
+    ShowPage(defaultPage);
+}
+
+void MoreCoinsWindow::Activating() {
     // Stopping a stopped game would remember the standstill as its speed.
     if (!std::exchange(hasStoppedTheGame, true)) GameController::Instance->StopEverything();
-    GetNode().Show();
-    ShowPage(defaultPage);
+    ShowPage(0);
 }
 
 void MoreCoinsWindow::Deactivating() {

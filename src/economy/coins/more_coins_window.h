@@ -26,7 +26,7 @@ public:
     platform::Ref<FreeCoinsMenu> freeCoinsMenu;
 
 private:
-    void Activating() override { Activate(0); }
+    void Activating() override;
     void Deactivating() override;
     void ShowPage(int index);
 
