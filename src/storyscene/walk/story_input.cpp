@@ -1,0 +1,62 @@
+#include "storyscene/walk/story_input.h"
+
+#include "platform/animation/animator.h"
+#include "platform/content/schema.h"
+#include "platform/input/input.h"
+#include "storyscene/walk/story_character_move.h"
+#include "storyscene/walk/story_game_play.h"
+
+namespace zarvo {
+namespace {
+
+Story_CharacterMove& Walker() {
+    return *Story_GamePlay::Instance->MyCharacter;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Story_Input);
+
+void Story_Input::Describe(platform::Schema& schema) {
+    schema.Field("ControlsAnimator", ControlsAnimator);
+    schema.Action("OnClickLeft_Down", [this] { OnClickLeft_Down(); });
+    schema.Action("OnClickLeft_Up", [this] { OnClickLeft_Up(); });
+    schema.Action("OnClickRight_Down", [this] { OnClickRight_Down(); });
+    schema.Action("OnClickRight_Up", [this] { OnClickRight_Up(); });
+}
+
+void Story_Input::SetHidden(bool isHidden) {
+    IsHide = isHidden;
+    ControlsAnimator->SetBool("Hide", isHidden);
+}
+
+bool Story_Input::canMove() const {
+    return !IsHide && Story_GamePlay::Instance && Story_GamePlay::Instance->CanMove();
+}
+
+void Story_Input::OnClickLeft_Down() {
+    if (canMove()) Walker().OnClickLeft_Down();
+}
+
+void Story_Input::OnClickLeft_Up() {
+    if (canMove()) Walker().OnClickLeft_Up();
+}
+
+void Story_Input::OnClickRight_Down() {
+    if (canMove()) Walker().OnClickRight_Down();
+}
+
+void Story_Input::OnClickRight_Up() {
+    if (canMove()) Walker().OnClickRight_Up();
+}
+
+void Story_Input::Update() {
+    using platform::Input;
+    using platform::Key;
+    if (Input::KeyDown(Key::Left)) OnClickLeft_Down();
+    if (Input::KeyUp(Key::Left)) OnClickLeft_Up();
+    if (Input::KeyDown(Key::Right)) OnClickRight_Down();
+    if (Input::KeyUp(Key::Right)) OnClickRight_Up();
+}
+
+}  // namespace zarvo
