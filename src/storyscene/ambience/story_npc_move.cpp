@@ -30,7 +30,8 @@ void Story_NPC_Move::Describe(platform::Schema& schema) {
 void Story_NPC_Move::OnCreate() {
     if (!EventManager::Instance) return;
     Invoke(kFirstPlacementSeconds, &Story_NPC_Move::StandWhereTheStoryIs);
-    EventManager::Instance->OnAddNewTriggerEvent.Subscribe(this, [this](const std::string&, bool) { refresh(); });
+    EventManager::Instance->OnAddNewTriggerEvent.Subscribe(this,
+                                                           [this](const std::string&, bool) { refresh(); });
 }
 
 void Story_NPC_Move::StandWhereTheStoryIs() {

@@ -32,7 +32,8 @@ void StreetCrossing::Describe(platform::Schema& schema) {
 
 void StreetCrossing::SetPasser() {
     passers.clear();
-    for (const platform::Ref<platform::Node>& object : Passerssss) passers.push_back({object, kUsualMetresPerSecond, 1});
+    for (const platform::Ref<platform::Node>& object : Passerssss)
+        passers.push_back({object, kUsualMetresPerSecond, 1});
 }
 
 void StreetCrossing::makePasser() {
@@ -41,7 +42,8 @@ void StreetCrossing::makePasser() {
     const Passer& chosen = passers[currentPasser];
     for (const Passer& passer : passers) passer.object->SetShown(&passer == &chosen);
 
-    const auto [start, end] = platform::Random::Value() > 0.5f ? std::pair(Right, Left) : std::pair(Left, Right);
+    const auto [start, end] =
+        platform::Random::Value() > 0.5f ? std::pair(Right, Left) : std::pair(Left, Right);
     chosen.object->SetLocalPosition({start, 0, 0});
     chosen.object->SetLocalScale({chosen.NormalRight, chosen.NormalRight});
     Face(*chosen.object, end >= start);

@@ -18,7 +18,7 @@ public:
         void Describe(platform::Schema& schema);
 
         platform::Ref<platform::Node> object;
-        float walkSpeed = 1;      // metres a second
+        float walkSpeed = 1;       // metres a second
         float NormalRight = 0.1f;  // its scale
     };
 

@@ -54,7 +54,8 @@ void ConversationAvatar::SetMode(FaceMode mode) {
 }
 
 void ConversationAvatar::SetTalking(bool isTalking) {
-    for (const auto& part : GetNode().GetAllInChildren<platform::Animator>()) part->SetBool("talk", isTalking);
+    for (const auto& part : GetNode().GetAllInChildren<platform::Animator>())
+        part->SetBool("talk", isTalking);
 }
 
 }  // namespace zarvo

@@ -73,21 +73,27 @@ void ConversationSystem::playConversationList() {
     const ConversationData::Dialogue* line = CurrentLine();
     if (!line) return EndTalk();
     if (!currentVision) return ShowLine(*line);
-    const bool keepsPanel = line->AvatarIndex == lastAvatarUsedIndex && line->Vision == currentVision->MyVision;
+    const bool keepsPanel =
+        line->AvatarIndex == lastAvatarUsedIndex && line->Vision == currentVision->MyVision;
     currentVision->GoForEnd(!keepsPanel, false);
 }
 
 void ConversationSystem::ShowLine(const ConversationData::Dialogue& line) {
     lastAvatarUsedIndex = line.AvatarIndex;
-    const platform::Ref<ConversationAvatar> avatar = line.WithoutAvatar ? nullptr : currentAvatars.at(line.AvatarIndex);
+    const platform::Ref<ConversationAvatar> avatar =
+        line.WithoutAvatar ? nullptr : currentAvatars.at(line.AvatarIndex);
     const platform::Color color = !avatar || line.isCustomColor ? line.TextColor : avatar->TextColor;
 
     const LanguageHandler& language = *LanguageHandler::Instance;
     const bool isPersian = language.CurrentLanguage == LanguageHandler::Language::Persian;
-    const ConversationVision::LineLengths lengths{isPersian ? PersianTextLineSize : EnglishTextLineSize, isPersian ? PersianTextLineSizeWithoutAvatar : EnglishTextLineSizeWithoutAvatar, EnglishTextLineSize_iPad, EnglishTextLineSizeWithoutAvatar_iPad};
+    const ConversationVision::LineLengths lengths{
+        isPersian ? PersianTextLineSize : EnglishTextLineSize,
+        isPersian ? PersianTextLineSizeWithoutAvatar : EnglishTextLineSizeWithoutAvatar,
+        EnglishTextLineSize_iPad, EnglishTextLineSizeWithoutAvatar_iPad};
 
     currentVision = line.Vision == VisionAlign::Left ? LeftVision : RightVision;
-    currentVision->Active(avatar, line.IsAudible ? line.voice : platform::AudioClip(), language.GetTranslatedText(line.DialogueID), line.FaceModeAnim, color, lengths);
+    currentVision->Active(avatar, line.IsAudible ? line.voice : platform::AudioClip(),
+                          language.GetTranslatedText(line.DialogueID), line.FaceModeAnim, color, lengths);
 }
 
 void ConversationSystem::OnClickOnScreen() {
@@ -115,7 +121,8 @@ void ConversationSystem::EndTalk() {
 void ConversationSystem::FinalVisionFinished() {
     if (!IsPlaying()) return;
     CancelInvokes();
-    for (const platform::Ref<ConversationAvatar>& avatar : std::exchange(currentAvatars, {})) avatar->Destroy();
+    for (const platform::Ref<ConversationAvatar>& avatar : std::exchange(currentAvatars, {}))
+        avatar->Destroy();
     root->Hide();
     currentData = nullptr;
     currentVision = nullptr;

@@ -24,8 +24,8 @@ public:
 
     void Describe(platform::Schema& schema) override;
 
-    // `onEnd` gets true after the last line, and may start another conversation; it gets false at once when one
-    // is playing already. The record must outlive the conversation.
+    // `onEnd` gets true after the last line, and may start another conversation; it gets false at once when
+    // one is playing already. The record must outlive the conversation.
     void PlayConversation(const ConversationData& data, platform::Callback<bool> onEnd = {});
     bool IsPlaying() const { return currentData != nullptr; }
 

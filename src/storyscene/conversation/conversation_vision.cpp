@@ -52,12 +52,15 @@ void ConversationVision::Describe(platform::Schema& schema) {
     schema.Action("OnEndAniamtion", [this] { OnEndAniamtion(); });
 }
 
-void ConversationVision::Active(platform::Ref<ConversationAvatar> avatar, const platform::AudioClip& voice, LanguageHandler::TranslatedText text, std::string_view face, platform::Color textColor, LineLengths lengths) {
+void ConversationVision::Active(platform::Ref<ConversationAvatar> avatar, const platform::AudioClip& voice,
+                                LanguageHandler::TranslatedText text, std::string_view face,
+                                platform::Color textColor, LineLengths lengths) {
     currentTT = std::move(text);
     messageShowEnd = false;
     isAudible = static_cast<bool>(voice);
     AudioPlayer->SetClip(voice);
-    eachLetterTypeTime = isAudible ? voice.Length() / std::max(1, platform::Utf16Length(currentTT.Text)) : EachLetterTypeTime;
+    eachLetterTypeTime =
+        isAudible ? voice.Length() / std::max(1, platform::Utf16Length(currentTT.Text)) : EachLetterTypeTime;
 
     ShowSpeaker(avatar, face);
     LayOutText(lengths);
@@ -84,7 +87,8 @@ void ConversationVision::LayOutText(LineLengths lengths) {
     const bool isWide = platform::Screen::Aspect() >= kLeastWideAspect;
     const int withAvatar = isWide ? lengths.wide : lengths.narrow;
     const int withoutAvatar = isWide ? lengths.wideWithoutAvatar : lengths.narrowWithoutAvatar;
-    const std::vector<std::string> lines = GetLines(currentTT.Text, currentAvatar ? withAvatar : withoutAvatar);
+    const std::vector<std::string> lines =
+        GetLines(currentTT.Text, currentAvatar ? withAvatar : withoutAvatar);
     currentSplitedText = platform::ToUtf16(GetLiensAsString(lines));
 
     const TextStyle& style = currentTT.IsAlignRight ? kRightAlignedStyle : kLeftAlignedStyle;
@@ -148,7 +152,8 @@ void ConversationVision::GoEndTyping() {
 void ConversationVision::ShowTyped(size_t characters) {
     const std::string typed = platform::ToUtf8(currentSplitedText.substr(0, characters));
     std::vector<std::string> lines;
-    for (const auto line : std::views::split(typed, '\n')) lines.push_back(ForDisplay({line.begin(), line.end()}));
+    for (const auto line : std::views::split(typed, '\n'))
+        lines.push_back(ForDisplay({line.begin(), line.end()}));
     MyText->SetText(GetLiensAsString(lines));
 }
 

@@ -33,7 +33,9 @@ public:
     void Describe(platform::Schema& schema) override;
 
     // The avatar and the voice may be empty.
-    void Active(platform::Ref<ConversationAvatar> avatar, const platform::AudioClip& voice, LanguageHandler::TranslatedText text, std::string_view face, platform::Color textColor, LineLengths lengths);
+    void Active(platform::Ref<ConversationAvatar> avatar, const platform::AudioClip& voice,
+                LanguageHandler::TranslatedText text, std::string_view face, platform::Color textColor,
+                LineLengths lengths);
 
     // Ends the line. `fullEnd` ends the conversation with it.
     void GoForEnd(bool withHide, bool fullEnd);
@@ -45,8 +47,8 @@ public:
     void GoEndTyping();
     void OnEndAniamtion();
 
-    // Cuts at the last space once so many characters have passed. What is carried over is not counted again, so
-    // a line can be longer by part of a word.
+    // Cuts at the last space once so many characters have passed. What is carried over is not counted again,
+    // so a line can be longer by part of a word.
     static std::vector<std::string> GetLines(std::string_view text, int lineLength);
     static std::string GetLiensAsString(const std::vector<std::string>& lines);
 

@@ -21,7 +21,9 @@ void CheckPointData::Describe(platform::Schema& schema) {
 }
 
 void CheckPointData::AddEvent(int checkPointIndex, const std::string& eventName) {
-    const auto holdsName = [&](const CPD& entry) { return FindEventName(entry.Events, eventName) != nullptr; };
+    const auto holdsName = [&](const CPD& entry) {
+        return FindEventName(entry.Events, eventName) != nullptr;
+    };
     if (!Recording || std::ranges::any_of(Datas, holdsName)) return;
 
     const auto entry = std::ranges::find(Datas, checkPointIndex, &CPD::CheckPointIndex);
@@ -35,7 +37,8 @@ void CheckPointData::AddEvent(int checkPointIndex, const std::string& eventName)
 std::vector<std::string> CheckPointData::GetEvents(int checkPointIndex) const {
     std::vector<std::string> names;
     for (const CPD& entry : Datas) {
-        if (entry.CheckPointIndex < checkPointIndex) names.insert(names.end(), entry.Events.begin(), entry.Events.end());
+        if (entry.CheckPointIndex < checkPointIndex)
+            names.insert(names.end(), entry.Events.begin(), entry.Events.end());
     }
     return names;
 }

@@ -31,11 +31,13 @@ void Story_E01C10::Describe(platform::Schema& schema) {
 }
 
 void Story_E01C10::OnEndPurchase() {
-    VideoPlayerSystem::Instance->PlayVideo(Clip, false, {this, [this] { Invoke(kBreathSeconds, &Story_E01C10::Talk); }});
+    VideoPlayerSystem::Instance->PlayVideo(Clip, false,
+                                           {this, [this] { Invoke(kBreathSeconds, &Story_E01C10::Talk); }});
 }
 
 void Story_E01C10::Talk() {
-    ConversationSystem::Instance->PlayConversation(*Con, {this, [this](bool) { Invoke(kBreathSeconds, &Story_E01C10::MoveOn); }});
+    ConversationSystem::Instance->PlayConversation(
+        *Con, {this, [this](bool) { Invoke(kBreathSeconds, &Story_E01C10::MoveOn); }});
 }
 
 void Story_E01C10::MoveOn() {
@@ -61,7 +63,8 @@ void Story_E03_C12::Describe(platform::Schema& schema) {
 }
 
 void Story_E03_C12::OnEnter() {
-    VideoPlayerSystem::Instance->PlayVideo(Clip, false, {this, [this] { EventManager::Instance->AddEventIfNew(EndEvent); }});
+    VideoPlayerSystem::Instance->PlayVideo(
+        Clip, false, {this, [this] { EventManager::Instance->AddEventIfNew(EndEvent); }});
 }
 
 void EpisodeEnding::Describe(platform::Schema& schema) {

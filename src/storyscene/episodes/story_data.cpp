@@ -59,11 +59,13 @@ void StoryData::Start() {
 }
 
 int StoryData::CurrentEpisode() const {
-    return std::clamp(IsDebug ? CurrentEpisodeD : PlayerData::GetInt(SaveName + kEpisodeKey, 0), 0, LastEpisode());
+    return std::clamp(IsDebug ? CurrentEpisodeD : PlayerData::GetInt(SaveName + kEpisodeKey, 0), 0,
+                      LastEpisode());
 }
 
 int StoryData::CurrentCheckPoint() const {
-    return std::clamp(IsDebug ? CurrentCheckPointD : PlayerData::GetInt(SaveName + kCheckPointKey, 0), 0, LastCheckPoint());
+    return std::clamp(IsDebug ? CurrentCheckPointD : PlayerData::GetInt(SaveName + kCheckPointKey, 0), 0,
+                      LastCheckPoint());
 }
 
 void StoryData::SetCurrentEpisode(int episode) {
@@ -111,7 +113,8 @@ std::vector<std::string> StoryData::GetEpisodeEvents(int episodeIndex, int check
     std::vector<std::string> names;
     for (int index = 0; index <= std::min(episodeIndex, LastEpisode()); ++index) {
         const Episode& episode = Episodes[index];
-        const auto fired = index < episodeIndex ? episode.GetAllEvents() : episode.Data.GetEvents(checkPointIndex);
+        const auto fired =
+            index < episodeIndex ? episode.GetAllEvents() : episode.Data.GetEvents(checkPointIndex);
         names.insert(names.end(), fired.begin(), fired.end());
     }
     return names;

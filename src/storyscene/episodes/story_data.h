@@ -11,8 +11,8 @@
 
 namespace zarvo {
 
-// The player's place in the walk-around story. Only the place is stored: what has happened is rebuilt at every
-// scene start, by replaying the event names of the check points before it.
+// The player's place in the walk-around story. Only the place is stored: what has happened is rebuilt at
+// every scene start, by replaying the event names of the check points before it.
 class StoryData final : public platform::Component {
 public:
     struct Episode {
@@ -68,7 +68,9 @@ private:
     void Start() override;
 
     int LastEpisode() const { return static_cast<int>(Episodes.size()) - 1; }
-    int LastCheckPoint() const { return static_cast<int>(Episodes.at(CurrentEpisode()).CheckPoints.size()) - 1; }
+    int LastCheckPoint() const {
+        return static_cast<int>(Episodes.at(CurrentEpisode()).CheckPoints.size()) - 1;
+    }
 
     std::string SaveName;
 

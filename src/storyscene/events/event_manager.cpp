@@ -12,7 +12,8 @@ REGISTER_COMPONENT(EventManager);
 
 void EventManager::AddEvent(const std::string& eventName, bool isAuto) {
     const std::string folded = FoldEventName(eventName);
-    if (std::ranges::find(Events, eventName) != Events.end()) return OnUpdateTriggerEvent.Raise(folded, isAuto);
+    if (std::ranges::find(Events, eventName) != Events.end())
+        return OnUpdateTriggerEvent.Raise(folded, isAuto);
 
     Events.push_back(eventName);
     if (StoryData::Instance) StoryData::Instance->AddEvent(eventName);

@@ -45,8 +45,10 @@ void EventTrigger::Start() {
             entry.Switch(false);
         }
     }
-    registry.OnAddNewTriggerEvent.Subscribe(this, [this](const std::string& name, bool) { checkEvent(name, false); });
-    registry.OnUpdateTriggerEvent.Subscribe(this, [this](const std::string& name, bool) { checkEvent(name, true); });
+    registry.OnAddNewTriggerEvent.Subscribe(
+        this, [this](const std::string& name, bool) { checkEvent(name, false); });
+    registry.OnUpdateTriggerEvent.Subscribe(
+        this, [this](const std::string& name, bool) { checkEvent(name, true); });
 }
 
 void EventTrigger::checkEvent(const std::string& name, bool isUpdate) const {
@@ -122,7 +124,8 @@ void EventTrigger_Multi::checkEvent() const {
 }
 
 bool EventTrigger_Multi::checkMultiEvent(const std::vector<std::string>& names) {
-    return std::ranges::all_of(names, [](const std::string& name) { return EventManager::Instance->IsExistEvent(name); });
+    return std::ranges::all_of(
+        names, [](const std::string& name) { return EventManager::Instance->IsExistEvent(name); });
 }
 
 }  // namespace zarvo

@@ -29,7 +29,8 @@ void Story_Bike::Refresh() {
     if (std::exchange(currentSelected, selected) == selected) return;
     if (currentBike) currentBike->Destroy();
 
-    currentBike = &StoreDB::Instance->BikesStory().at(selected).itemTemplate.Instantiate(bikeSpawnTransform.Get());
+    currentBike =
+        &StoreDB::Instance->BikesStory().at(selected).itemTemplate.Instantiate(bikeSpawnTransform.Get());
     currentBike->SetLocalPosition({});
     currentBike->SetLocalScale({1, 1});
     currentBike->Find("Box")->Hide();

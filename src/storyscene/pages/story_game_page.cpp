@@ -113,7 +113,8 @@ void Story_GamePage::OnPlayClick(int mode) {
     if (mode < kPassengers || mode > kFood) return;
     if (mode == kParcels && !StoryData::SfandBoxPurchased()) return Say(boxLockedMessage);
     if (mode == kFood && !StoryData::SfandFoodPurchased()) return Say(foodLockedMessage);
-    // WIRE(delivery): set StoryModeGamePlay's CurrentGameplay to KavexBike, KavexBox or KavexFood by the mode.
+    // WIRE(delivery): set StoryModeGamePlay's CurrentGameplay to KavexBike, KavexBox or KavexFood by the
+    // mode.
     playGame();
 }
 

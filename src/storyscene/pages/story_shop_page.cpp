@@ -27,7 +27,8 @@ void Story_ShopPage::Describe(platform::Schema& schema) {
     schema.Action("OnCancelClick", [this] { OnCancelClick(); });
 }
 
-void Story_ShopPage::Ask(const platform::Picture& icon, const std::string& title, int coins, platform::Callback<bool> onResult) {
+void Story_ShopPage::Ask(const platform::Picture& icon, const std::string& title, int coins,
+                         platform::Callback<bool> onResult) {
     end = std::move(onResult);
     price = coins;
     iconImage->SetPicture(icon);
@@ -53,7 +54,8 @@ void Story_ShopPage::Answer(bool isPaid) {
 }
 
 void Story_ShopPage::Update() {
-    for (const platform::Ref<platform::Node>& sparkle : sparklesTransform) sparkle->Rotate(rotateSpeed * platform::Time::Delta());
+    for (const platform::Ref<platform::Node>& sparkle : sparklesTransform)
+        sparkle->Rotate(rotateSpeed * platform::Time::Delta());
 }
 
 }  // namespace zarvo

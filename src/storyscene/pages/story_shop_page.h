@@ -21,7 +21,8 @@ public:
     void Describe(platform::Schema& schema) override;
 
     // The title is as typed, and a $ in it breaks the line. `onResult` learns whether the price was paid.
-    void Ask(const platform::Picture& icon, const std::string& title, int coins, platform::Callback<bool> onResult);
+    void Ask(const platform::Picture& icon, const std::string& title, int coins,
+             platform::Callback<bool> onResult);
     void Deactive();
     void OnBuyClick();
     void OnCancelClick() { Answer(false); }

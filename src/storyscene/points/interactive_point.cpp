@@ -66,7 +66,8 @@ void InteractivePoint::Describe(platform::Schema& schema) {
 }
 
 void InteractivePoint::OnCreate() {
-    if (IsTrigger && ZoneCollider) ZoneCollider->OnEnter.Subscribe(this, [this](platform::Node&) { OnClick(); });
+    if (IsTrigger && ZoneCollider)
+        ZoneCollider->OnEnter.Subscribe(this, [this](platform::Node&) { OnClick(); });
 }
 
 void InteractivePoint::OnEnable() {
@@ -112,17 +113,20 @@ void InteractivePoint::Talk(int index) {
 
 void InteractivePoint::AskToGoToShop(int index) {
     Story_GamePlay& scene = *Story_GamePlay::Instance;
-    scene.AskMessage(scene.goToShopQuestion, "", {this, [this, index](bool yes) { yes ? Succeed(index) : DoneJob(index, true); }});
+    scene.AskMessage(scene.goToShopQuestion, "",
+                     {this, [this, index](bool yes) { yes ? Succeed(index) : DoneJob(index, true); }});
 }
 
 void InteractivePoint::Offer(int index) {
-    Story_GamePlay::Instance->ShowShop(Jobs[index].Item, {this, [this, index](bool isPaid) { isPaid ? Bought(index) : Declined(index); }});
+    Story_GamePlay::Instance->ShowShop(
+        Jobs[index].Item, {this, [this, index](bool isPaid) { isPaid ? Bought(index) : Declined(index); }});
 }
 
 void InteractivePoint::Bought(int index) {
     const BuyItem& item = Jobs[index].Item;
     if (!item.SuccessConversation) return Succeed(index);
-    ConversationSystem::Instance->PlayConversation(*item.SuccessConversation, {this, [this, index](bool) { Succeed(index); }});
+    ConversationSystem::Instance->PlayConversation(*item.SuccessConversation,
+                                                   {this, [this, index](bool) { Succeed(index); }});
 }
 
 void InteractivePoint::Declined(int index) {
@@ -139,7 +143,9 @@ void InteractivePoint::Declined(int index) {
 // The sub-scene fires its own end event.
 void InteractivePoint::ShowSubScene(int index) {
     const Job& job = Jobs[index];
-    Story_GamePlay::Instance->PlayAdditive(job.AdditiveScene, job.BlackLoadingStartCustomText, job.BlackLoadingEndCustomText, {this, [this, index] { DoneJob(index, true); }});
+    Story_GamePlay::Instance->PlayAdditive(job.AdditiveScene, job.BlackLoadingStartCustomText,
+                                           job.BlackLoadingEndCustomText,
+                                           {this, [this, index] { DoneJob(index, true); }});
 }
 
 void InteractivePoint::Succeed(int index) {
@@ -170,7 +176,8 @@ void InteractivePoint::Finish() {
 void InteractivePoint::addNameToEvent() {
     for (Job& job : Jobs) {
         if (job.Type == JobType::Buy) job.EndTrigger = "Buy_" + job.Item.Name;
-        if (job.Type == JobType::Conversation && job.Conversation) job.EndTrigger = job.Conversation.Name() + "_End";
+        if (job.Type == JobType::Conversation && job.Conversation)
+            job.EndTrigger = job.Conversation.Name() + "_End";
     }
 }
 

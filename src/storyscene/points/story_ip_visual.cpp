@@ -29,7 +29,8 @@ void Story_IPVisual::Describe(platform::Schema& schema) {
 
 void Story_IPVisual::Active(platform::Vector3 position, InteractivePoint& point) {
     const bool leadsToWork = point.Jobs.at(0).Type == InteractivePoint::JobType::GoMarketGamePlay;
-    for (const platform::Ref<platform::Image>& image : Images) image->SetColor(leadsToWork ? GamePlayColor : NormalColor);
+    for (const platform::Ref<platform::Image>& image : Images)
+        image->SetColor(leadsToWork ? GamePlayColor : NormalColor);
     isInUse = true;
     MyPoint = &point;
     point.Visual = this;

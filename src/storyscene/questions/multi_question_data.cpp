@@ -32,7 +32,8 @@ void MultiQuestionData::Describe(platform::Schema& schema) {
 }
 
 void MultiQuestionData::MakeID() {
-    for (size_t index = 0; index < Questions.size(); ++index) Questions[index].id = platform::Format("{}-{}", ID, index);
+    for (size_t index = 0; index < Questions.size(); ++index)
+        Questions[index].id = platform::Format("{}-{}", ID, index);
 }
 
 }  // namespace zarvo

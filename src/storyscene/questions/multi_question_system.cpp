@@ -26,7 +26,8 @@ void MultiQuestionSystem::Describe(platform::Schema& schema) {
     schema.Field("EachButtomDelay", EachButtomDelay);
 }
 
-void MultiQuestionSystem::PlayMultiQuestion(const MultiQuestionData& menu, platform::Vector3 targetPos, platform::Callback<bool> onEnd) {
+void MultiQuestionSystem::PlayMultiQuestion(const MultiQuestionData& menu, platform::Vector3 targetPos,
+                                            platform::Callback<bool> onEnd) {
     if (Story_GamePlay::Instance) Story_GamePlay::Instance->CharacterLookAtPoint(targetPos);
     PlayMultiQuestion(menu, std::move(onEnd));
     OnStartMultiQuestion.Raise();
@@ -36,7 +37,8 @@ void MultiQuestionSystem::PlayMultiQuestion(const MultiQuestionData& menu, platf
     data = &menu;
     questionOnEndCall = std::move(onEnd);
     Buttons.resize(menu.Questions.size() + menu.WithCloseQuestions);
-    for (auto& button : Buttons) button = &entryTemplate.Instantiate<UI_MultiQuestion_Button>(ParentOfButtonsRect.Get());
+    for (auto& button : Buttons)
+        button = &entryTemplate.Instantiate<UI_MultiQuestion_Button>(ParentOfButtonsRect.Get());
     if (Story_GamePlay::Instance) Story_GamePlay::Instance->FreezeCharacter();
     root->Show();
     BringEntriesIn();
@@ -49,7 +51,8 @@ bool MultiQuestionSystem::IsTopic(int index) const {
 void MultiQuestionSystem::BringEntriesIn() {
     for (int index = 0; index < std::ssize(Buttons); ++index) {
         const MultiQuestionData::Question* topic = IsTopic(index) ? &data->Questions[index] : nullptr;
-        Buttons[index]->Init(index, topic ? GetText(topic->QuestionTitleCode) : kClosingEntry, EachButtomDelay * index, !topic || !topic->Used());
+        Buttons[index]->Init(index, topic ? GetText(topic->QuestionTitleCode) : kClosingEntry,
+                             EachButtomDelay * index, !topic || !topic->Used());
     }
 }
 
@@ -67,7 +70,9 @@ void MultiQuestionSystem::StartQuestion(int index) {
     platform::Log("Start question:{}:{}", index, data->Questions.size());
     if (!IsTopic(index)) return OnEndQuestion(index);
     // A refused conversation must not leave the courier frozen with nothing to tap.
-    const auto talked = [this, index](bool wasPlayed) { wasPlayed ? OnEndQuestion(index) : BringEntriesIn(); };
+    const auto talked = [this, index](bool wasPlayed) {
+        wasPlayed ? OnEndQuestion(index) : BringEntriesIn();
+    };
     ConversationSystem::Instance->PlayConversation(*data->Questions[index].Data, {this, talked});
 }
 

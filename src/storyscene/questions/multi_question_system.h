@@ -24,7 +24,8 @@ public:
 
     // `onEnd` learns whether every topic has been discussed.
     void PlayMultiQuestion(const MultiQuestionData& menu, platform::Callback<bool> onEnd);
-    void PlayMultiQuestion(const MultiQuestionData& menu, platform::Vector3 targetPos, platform::Callback<bool> onEnd);
+    void PlayMultiQuestion(const MultiQuestionData& menu, platform::Vector3 targetPos,
+                           platform::Callback<bool> onEnd);
 
     void OnClick(int index);
     void StartQuestion(int index);

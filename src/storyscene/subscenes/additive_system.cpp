@@ -10,7 +10,8 @@ namespace zarvo {
 
 REGISTER_COMPONENT(AdditiveSystem);
 
-void AdditiveSystem::Show(const std::string& sceneName, const std::string& endText, platform::Callback<bool> end) {
+void AdditiveSystem::Show(const std::string& sceneName, const std::string& endText,
+                          platform::Callback<bool> end) {
     if (std::exchange(IsShowing, true)) return;
     if (end) onEnd = std::move(end);
     endTextLoading = endText;

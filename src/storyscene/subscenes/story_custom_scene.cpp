@@ -51,7 +51,9 @@ void Story_CustomScene::doThisJob(int index) {
 
 void Story_CustomScene::playCon(size_t index) {
     if (index >= doJob->Datas.size()) return endConversation();
-    const auto goOn = [this, index](bool) { Invoke(kBetweenConversationsSeconds, [this, index] { playCon(index + 1); }); };
+    const auto goOn = [this, index](bool) {
+        Invoke(kBetweenConversationsSeconds, [this, index] { playCon(index + 1); });
+    };
     ConversationSystem::Instance->PlayConversation(*doJob->Datas[index], {this, goOn});
 }
 

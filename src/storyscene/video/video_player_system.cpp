@@ -24,10 +24,13 @@ void VideoPlayerSystem::OnCreate() {
     MyPlayer->SetEnabled(false);
     MyCameraObj->Hide();
     MyPlayer->OnPrepared.Subscribe(this, &VideoPlayerSystem::Prepared);
-    MyPlayer->OnFrameReady.Subscribe(this, [this](int frame) { platform::Log("Frame Ready: {} , {}", MyPlayer->GetNode().Name(), frame); });
+    MyPlayer->OnFrameReady.Subscribe(this, [this](int frame) {
+        platform::Log("Frame Ready: {} , {}", MyPlayer->GetNode().Name(), frame);
+    });
 }
 
-void VideoPlayerSystem::PlayVideo(const platform::VideoClip& clip, bool isSkippable, platform::Callback<> end) {
+void VideoPlayerSystem::PlayVideo(const platform::VideoClip& clip, bool isSkippable,
+                                  platform::Callback<> end) {
     isPlaying = true;
     skipable = isSkippable;
     onEnd = std::move(end);

@@ -35,7 +35,8 @@ void Story_Camera::Update() {
     if (!CharacterPos) return;
     platform::Node& view = MyCamera->GetNode();
     view.SetPosition(platform::Lerp(view.Position(), Goal(), FollowSpeed * platform::Time::Delta()));
-    MyCamera->SetSize(platform::Lerp(MyCamera->Size(), GetCurrentProfile().Zoom, ZoomSpeed * platform::Time::Delta()));
+    MyCamera->SetSize(
+        platform::Lerp(MyCamera->Size(), GetCurrentProfile().Zoom, ZoomSpeed * platform::Time::Delta()));
 }
 
 platform::Vector3 Story_Camera::Goal() const {
@@ -44,7 +45,8 @@ platform::Vector3 Story_Camera::Goal() const {
 
 platform::Vector3 Story_Camera::CheckPos(platform::Vector3 position) const {
     const Story_Env& limits = Story_EnvManager::Instance->GetEnv();
-    // Measured each time, because the window can be resized. In a place narrower than the view the left end wins.
+    // Measured each time, because the window can be resized. In a place narrower than the view the left end
+    // wins.
     const float halfWidth = MyCamera->HalfWidth();
     position.x = std::max(std::min(position.x, limits.RightLimit - halfWidth), limits.LeftLimit + halfWidth);
     return position;

@@ -98,7 +98,8 @@ void Story_CharacterMove::Step(bool right) {
 }
 
 void Story_CharacterMove::PlayFootstep() {
-    if (!FootStetpSfxs.empty() && !sfxSource->IsPlaying()) sfxSource->Play(platform::Random::Pick(FootStetpSfxs));
+    if (!FootStetpSfxs.empty() && !sfxSource->IsPlaying())
+        sfxSource->Play(platform::Random::Pick(FootStetpSfxs));
 }
 
 }  // namespace zarvo

@@ -141,12 +141,15 @@ void Story_GamePlay::LeaveForMainMenu() {
     Scene::Load(Scenes::MainMenu);
 }
 
-void Story_GamePlay::ShowMessage(const std::string& line1, const std::string& line2, platform::Callback<> end) {
+void Story_GamePlay::ShowMessage(const std::string& line1, const std::string& line2,
+                                 platform::Callback<> end) {
     CommonUI::Instance->messageBox->Show(line1 + '\n' + line2, std::move(end));
 }
 
-void Story_GamePlay::AskMessage(const std::string& line1, const std::string& line2, platform::Callback<bool> result) {
-    CommonUI::Instance->messageBox->Ask(line1 + '\n' + line2, {this, [result] { result(true); }}, {this, [result] { result(false); }});
+void Story_GamePlay::AskMessage(const std::string& line1, const std::string& line2,
+                                platform::Callback<bool> result) {
+    CommonUI::Instance->messageBox->Ask(line1 + '\n' + line2, {this, [result] { result(true); }},
+                                        {this, [result] { result(false); }});
 }
 
 void Story_GamePlay::ShowShop(const BuyItem& item, platform::Callback<bool> end) {
@@ -157,14 +160,17 @@ void Story_GamePlay::PlayConversation(const ConversationData& data) {
     ConversationSystem::Instance->PlayConversation(data);
 }
 
-void Story_GamePlay::PlayAdditive(const std::string& name, const std::string& startText, const std::string& endText, platform::Callback<> end) {
+void Story_GamePlay::PlayAdditive(const std::string& name, const std::string& startText,
+                                  const std::string& endText, platform::Callback<> end) {
     const auto backInTheStreet = [this, end] {
         UnFreeze();
         end();
         Ambient->PlayOther(Story_AmbientSfx::OtherType::Street);
     };
     const auto leave = [this, backInTheStreet](bool) { BlackLoading->Hide({this, backInTheStreet}); };
-    const auto enter = [this, name, endText, leave] { AdditiveSystem::Instance->Show(name, endText, {this, leave}); };
+    const auto enter = [this, name, endText, leave] {
+        AdditiveSystem::Instance->Show(name, endText, {this, leave});
+    };
     FreezeCharacter();
     BlackLoading->Show(startText, {this, enter});
 }

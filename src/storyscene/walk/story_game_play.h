@@ -64,7 +64,8 @@ public:
     void AskMessage(const std::string& line1, const std::string& line2, platform::Callback<bool> result);
     void ShowShop(const BuyItem& item, platform::Callback<bool> end);
     void PlayConversation(const ConversationData& data);
-    void PlayAdditive(const std::string& name, const std::string& startText, const std::string& endText, platform::Callback<> end);
+    void PlayAdditive(const std::string& name, const std::string& startText, const std::string& endText,
+                      platform::Callback<> end);
 
     // --- Serving interactive points
 
