@@ -18,6 +18,9 @@
 #include "shell/scenes/scene.h"
 #include "shell/windows/common_ui.h"
 #include "shell/windows/message_box.h"
+#include "storyrun/line/story_line.h"
+#include "storyscene/dialog/conversation.h"
+#include "storyscene/dialog/dialog_scene_controller.h"
 #include "text/persian_char.h"
 
 namespace zarvo {
@@ -28,6 +31,8 @@ using platform::Settings;
 constexpr float kStartUpDelaySeconds = 0.1f;
 constexpr float kMutedDecibels = -50;
 constexpr float kUnmutedDecibels = 1;
+constexpr int kLastVersionOfOldStory = 126;
+constexpr int kFirstRewrittenNode = 7;
 constexpr std::string_view kFaultyVersionsKey = "fvs";
 constexpr std::string_view kLastVersionKey = "lvp";
 
@@ -46,6 +51,7 @@ void GameController::Describe(platform::Schema& schema) {
     schema.Field("store", store);
     schema.Field("loading", loading);
     schema.Field("loadingStore", loadingStore);
+    schema.Field("currentStory", currentStory);
     schema.Field("menuMusic", menuMusic);
     schema.Field("kachingSound", kachingSound);
     schema.Field("minVolume", minVolume);
@@ -149,19 +155,22 @@ void GameController::CheckForVersionReward() {
     if (currentVersion > Settings::GetInt(kLastVersionKey, currentVersion)) {
         CommonUI::Instance->moreCoinsWindow->freeCoinsMenu->GameUpdated();
     }
-    // WIRE(roadstory): when "lvp" exists and is 126 or lower, move the story line back to node 7.
+    const int lastVersion = Settings::GetInt(kLastVersionKey, kLastVersionOfOldStory + 1);
+    if (lastVersion <= kLastVersionOfOldStory && currentStory->NodeIndex() >= kFirstRewrittenNode) {
+        currentStory->SetAndSave(kFirstRewrittenNode, 0);
+    }
     Settings::SetInt(kLastVersionKey, currentVersion);
 }
 
 void GameController::GameStarted() {
-    // WIRE(roadstory): StoryLine.NewGameStarted.
+    currentStory->NewGameStarted();
     if (!std::exchange(isRoundStillGoingOn, false)) gameSession = {};
     QuestManager::Instance->GameStarted();
     OnGameStarted.Raise();
 }
 
 void GameController::GameEnded() {
-    // WIRE(roadstory): StoryLine.RoundEnded.
+    currentStory->RoundEnded();
     QuestManager::Instance->GameFinished();
     OnGameEnded.Raise();
 }
@@ -171,7 +180,7 @@ void GameController::CoveredDistance(float distance, bool isBraking, bool isDoin
     QuestManager& quests = *QuestManager::Instance;
     quests.DistanceCovered(distance);
     gameSession.SetDistance(gameSession.Distance() + distance);
-    // WIRE(roadstory): StoryLine.DisanceCovered.
+    currentStory->DisanceCovered(distance);
     if (isBraking) {
         gameSession.SetBrakeMeters(gameSession.BrakeMeters() + distance);
         quests.Brake(distance);
@@ -183,7 +192,7 @@ void GameController::CoveredDistance(float distance, bool isBraking, bool isDoin
 }
 
 void GameController::PlayedForTime(float time) {
-    // WIRE(roadstory): StoryLine.TimePassed.
+    currentStory->TimePassed(time);
     gameSession.SetTime(gameSession.Time() + time);
 }
 
@@ -212,9 +221,18 @@ void GameController::AvoidedAmbulance() {
 }
 
 void GameController::OnQuestDone(const Quest& quest) {
-    // WIRE(roadstory): StoryLine.QuestDone(1).
+    currentStory->QuestDone(1);
     CommonUI::Instance->questDoneNotifier->Activate(quest.GetDescriptionText());
     gameSession.SetQuests(gameSession.Quests() + 1);
+}
+
+void GameController::LoadConversation(const platform::Template& conversationTemplate,
+                                      platform::Callback<> conversationDoneMethod) {
+    if (currentConversation) currentConversation->GetNode().Destroy();
+    currentConversation = &conversationTemplate.Instantiate<Conversation>(&GetNode());
+    platform::Log("Conversation {}", conversationTemplate.Name());
+    DialogSceneController::OnDoneMethod() = std::move(conversationDoneMethod);
+    platform::SceneLoader::LoadAdditive(DialogSceneController::kSceneName);
 }
 
 void GameController::SetVolumes() {

@@ -10,11 +10,14 @@
 
 namespace platform {
 class AudioSource;
-}
+class Template;
+}  // namespace platform
 
 namespace zarvo {
 
+class Conversation;
 class Loading;
+class StoryLine;
 struct Quest;
 
 enum class GameMode { Normal, Moharram, Japan, Story };
@@ -60,7 +63,12 @@ public:
     void Horn(bool isNearJustMarriedCar);
     void TookPassengersToDestination();
     void AvoidedAmbulance();
-    // WIRE(roadstory): currentStory, LoadConversation, CurrentConversation.
+
+    // --- Conversations on the road, played in the Dialog scene over the run
+
+    void LoadConversation(const platform::Template& conversationTemplate,
+                          platform::Callback<> conversationDoneMethod);
+    platform::Ref<Conversation> CurrentConversation() const { return currentConversation; }
 
     // --- Sound and time. Volumes run from 0 to 1.
 
@@ -84,6 +92,7 @@ public:
     platform::Ref<Loading> CurrentLoading() const { return currentLoading; }
 
     Stores store = Stores::CafeBazaar;
+    platform::Ref<StoryLine> currentStory;
     platform::Ref<Loading> loading;
     platform::Ref<Loading> loadingStore;
     platform::Ref<platform::AudioSource> kachingSound;
@@ -113,6 +122,7 @@ private:
     float maxVolume = 0;
 
     platform::Ref<Loading> currentLoading;
+    platform::Ref<Conversation> currentConversation;
     int currentVersion = 0;
     float currentOnlineVersionF = 0;
     float lastTimeScale = 1;

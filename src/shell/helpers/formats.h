@@ -25,14 +25,13 @@ public:
     platform::DisplayText aboutString;
     platform::DisplayText meterString;
     platform::DisplayText kilometerString;
-
-private:
-    void OnCreate() override { Instance = this; }
-
     platform::DisplayText hour;
     platform::DisplayText minute;
     platform::DisplayText second;
     platform::DisplayText andWord;
+
+private:
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace zarvo

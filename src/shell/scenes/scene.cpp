@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "shell/game_controller.h"
 #include "shell/scenes/loading.h"
+#include "storyrun/line/story_line.h"
 
 namespace zarvo {
 namespace {
@@ -115,7 +116,7 @@ void Scene::LeaveLoader() {
     if (TheRoute().returnScene == Scenes::Loader) {
         Load(Scenes::SelectMode);
     } else if (GameController::IsTestingStoryMode()) {
-        // WIRE(roadstory): currentStory's FreePlayEnvironment = StoryTehran.
+        GameController::Instance->currentStory->FreePlayEnvironment = Environments::StoryTehran;
         LoadGameplay(Environments::StoryTehran, GameplayTypes::StoryMode);
     } else {
         Load(TheRoute().returnScene);
