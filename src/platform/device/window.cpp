@@ -15,6 +15,13 @@ constexpr int kMinHeight = 360;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// The display and its graphics driver stay until the process ends: Mesa loses memory each time it is unloaded.
+void StartDisplay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start the display");
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL");
+}
+
 }  // namespace
 
 Window::Window(std::string title, int width, int height, bool headless)
@@ -26,7 +33,6 @@ Window::~Window() {
     if (!window) return;
     if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::Open() {
@@ -36,7 +42,7 @@ void Window::Open() {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start the display");
+    StartDisplay();
     if (!headless && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
         SDL_Log("There is no display: the game runs unseen.");
     }
