@@ -11,6 +11,9 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/storage/settings.h"
+#include "ride/hud/hud.h"
+#include "ride/runs/gameplay.h"
+#include "ride/voices/starting_dialogue.h"
 #include "shell/helpers/strings.h"
 #include "shell/players/register_name_window.h"
 #include "shell/players/user.h"
@@ -22,6 +25,7 @@
 #include "storyscene/dialog/conversation.h"
 #include "storyscene/dialog/dialog_scene_controller.h"
 #include "text/persian_char.h"
+#include "world/streets/street_environment.h"
 
 namespace zarvo {
 namespace {
@@ -202,6 +206,14 @@ void GameController::EarnedMoney(int coins) {
 
 void GameController::NearMiss() {
     gameSession.SetNearmisses(gameSession.Nearmisses() + 1);
+}
+
+void GameController::Crash(const Obstacle* obstacle) {
+    if (Gameplay::Instance && Gameplay::Instance->startDialogue) Gameplay::Instance->startDialogue->Stop();
+    if (!HUD::Instance) return;
+    const auto kinds =
+        obstacle ? StreetEnvironment::Instance->IndicesOfObstaclesLike(*obstacle) : std::vector<int>();
+    QuestManager::Instance->Crash(platform::RoundToInt(HUD::Instance->DistanceCovered()), kinds);
 }
 
 void GameController::BoughtSomething() {

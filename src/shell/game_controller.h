@@ -17,6 +17,7 @@ namespace zarvo {
 
 class Conversation;
 class Loading;
+class Obstacle;
 class StoryLine;
 struct Quest;
 
@@ -58,7 +59,7 @@ public:
     void PlayedForTime(float time);
     void EarnedMoney(int coins);
     void NearMiss();
-    // WIRE(ride): Crash.
+    void Crash(const Obstacle* obstacle);
     void BoughtSomething();
     void Horn(bool isNearJustMarriedCar);
     void TookPassengersToDestination();

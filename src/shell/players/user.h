@@ -15,6 +15,9 @@
 
 namespace zarvo {
 
+class Bike;
+class Clothes;
+class HeroDresser;
 struct StoreItemStruct;
 
 // The ways to free coins. The numbers are bits of the player's stored flag word.
@@ -113,7 +116,10 @@ public:
 
     // --- Making the courier
 
-    // WIRE(ride): InstantiateSelectedBike, InstantiateSelectedBikeStory, DressUp.
+    Bike& InstantiateSelectedBike() const;
+    Bike& InstantiateSelectedBikeStory() const;
+    Clothes* InstantiateSelectedClothes(StoreCategories category) const;  // null for going without
+    void DressUp(HeroDresser& dresser) const;
     platform::AudioClip GetSelectedHornClip() const;
 
     // --- The instalment purchase; there is at most one

@@ -1,0 +1,77 @@
+#include "ride/hud/gameplay_ui.h"
+
+#include "economy/coins/start_offers_window.h"
+#include "platform/content/schema.h"
+#include "ride/hud/hud_scene.h"
+#include "ride/indicators/phone_indicator.h"
+#include "ride/riders/normal_hero_controller.h"
+#include "ride/runs/gameplay.h"
+#include "ride/runs/normal_game_play.h"
+#include "ride/windows/map_indicator_panel.h"
+#include "ride/windows/pause_window.h"
+#include "shell/game_controller.h"
+#include "shell/scenes/scene.h"
+#include "shell/scenes/scene_names.h"
+
+namespace zarvo {
+
+using namespace platform;
+
+REGISTER_COMPONENT(GameplayUI);
+
+void GameplayUI::Describe(Schema& schema) {
+    HudScene::Describe(schema);
+    schema.Field("startOffersWindow", startOffersWindow);
+    schema.Field("phoneIndicator", phoneIndicator);
+    schema.Field("mapIndicatorPanel", mapIndicatorPanel);
+}
+
+void GameplayUI::OnCreate() {
+    HudScene::OnCreate();
+    Instance = this;
+}
+
+void GameplayUI::Begin() {
+    phoneIndicator->Deactivate();
+    phoneIndicator->OnDone.Subscribe(this, [] { NormalGamePlay::Instance->heroController->PickupPhone(); });
+    if (mapIndicatorPanel) mapIndicatorPanel->Deactivate();
+
+    // WIRE(roadstory): on a HaveItem part itemsNeededWindow opens first, and the offers when it closes.
+    startOffersWindow->OnClose.Subscribe(this, &GameplayUI::OffersClosed);
+    startOffersWindow->Activate();
+}
+
+void GameplayUI::OffersClosed() {
+    const StartOffer* offer = startOffersWindow->SelectedOffer();
+    if (offer && NormalGamePlay::Instance)
+        NormalGamePlay::Instance->heroController->Rush(offer->meters, offer->time);
+    ReadyToStart();
+}
+
+void GameplayUI::HeroIsRidingIn() {
+    // WIRE(roadstory): ShowStoryPanel.
+}
+
+void GameplayUI::Phone(const std::string& callerName) {
+    phoneIndicator->Activate(callerName);
+}
+
+void GameplayUI::Leave(PauseWindow::PauseAction action) {
+    if (action == PauseWindow::PauseAction::Restart) return Restart();
+    Scene::Load(action == PauseWindow::PauseAction::Store ? Scenes::Store : Scenes::MainMenu);
+}
+
+void GameplayUI::Restart() {
+    if (!movieScene.empty()) return Scene::LoadMovie(movieScene);
+    Gameplay::Instance->StopMusic();
+    switch (GameController::Instance->Mode) {
+        case GameMode::Normal:
+        case GameMode::Moharram:
+            // WIRE(roadstory): the story line's environment and play type instead.
+            return Scene::LoadGameplay(Scene::SelectedEnvironment(), GameplayTypes::Normal);
+        case GameMode::Japan: return Scene::LoadGameplay(Environments::Japan, GameplayTypes::Normal);
+        case GameMode::Story: return;
+    }
+}
+
+}  // namespace zarvo
