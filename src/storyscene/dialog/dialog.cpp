@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "storyscene/dialog/conversation.h"
 #include "storyscene/dialog/dialog_side.h"
-#include "storyscene/dialog/me_appearance.h"
+#include "economy/dressing/me_appearance.h"
 
 namespace zarvo {
 namespace {
