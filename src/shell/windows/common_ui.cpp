@@ -4,6 +4,7 @@
 #include "economy/quests/quest_done_notifier.h"
 #include "platform/content/schema.h"
 #include "shell/players/register_name_window.h"
+#include "shell/players/users_list_window.h"
 #include "shell/windows/message_box.h"
 
 namespace zarvo {
@@ -12,6 +13,7 @@ REGISTER_COMPONENT(CommonUI);
 
 void CommonUI::Describe(platform::Schema& schema) {
     schema.Field("registerNameWindow", registerNameWindow);
+    schema.Field("usersListWindow", usersListWindow);
     schema.Field("messageBox", messageBox);
     schema.Field("moreCoinsWindow", moreCoinsWindow);
     schema.Field("questDoneNotifier", questDoneNotifier);
@@ -20,6 +22,7 @@ void CommonUI::Describe(platform::Schema& schema) {
 void CommonUI::Start() {
     questDoneNotifier->Deactivate();
     registerNameWindow->Deactivate();
+    usersListWindow->Deactivate();
     messageBox->Deactivate();
     moreCoinsWindow->Deactivate();
 }

@@ -8,6 +8,7 @@ class MessageBox;
 class MoreCoinsWindow;
 class QuestDoneNotifier;
 class RegisterNameWindow;
+class UsersListWindow;
 
 // Holds the windows that any scene may open. It lives as long as the game controller.
 class CommonUI final : public platform::Component {
@@ -22,7 +23,7 @@ public:
     platform::Ref<QuestDoneNotifier> questDoneNotifier;
     platform::Ref<MoreCoinsWindow> moreCoinsWindow;
     platform::Ref<RegisterNameWindow> registerNameWindow;
-    // WIRE(menus): usersListWindow.
+    platform::Ref<UsersListWindow> usersListWindow;
     platform::Ref<MessageBox> messageBox;
 
 private:

@@ -1,0 +1,89 @@
+#include "shell/menus/hidden_section.h"
+
+#include "platform/content/schema.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+#include "shell/game_controller.h"
+#include "shell/windows/common_ui.h"
+#include "shell/windows/message_box.h"
+
+namespace zarvo {
+namespace {
+
+constexpr float kLongestCodePauseSeconds = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(HiddenSection);
+
+void HiddenSection::Describe(platform::Schema& schema) {
+    schema.Field("section", section);
+    schema.Field("testText", testText);
+    schema.Field("testOnString", testOnString);
+    schema.Field("testOffString", testOffString);
+    schema.Field("positionInStory", positionInStory);
+    schema.Field("youAreBackToBeginingOfSection2", youAreBackToBeginingOfSection2);
+    schema.Field("doYouWantToFixPositionInStory", doYouWantToFixPositionInStory);
+    schema.Field("sectionCode", sectionCode);
+    schema.Field("positionCode", positionCode);
+    schema.Field("fixPositionCode", fixPositionCode);
+    schema.Action("ShowHiddenSection", [this] { section->Show(); });
+    schema.Action("HiddenSectionCloseButton_Click", [this] { section->Hide(); });
+    schema.Action("Cheat_Click", [this](int digit) { Cheat_Click(digit); });
+    schema.Action("TestConversation", [this] { TestConversation(); });
+    schema.Action("SetLocalNotification", [] { SetLocalNotification(); });
+}
+
+void HiddenSection::Start() {
+    section->Hide();
+    if (GameController::Instance) ShowTestMode();
+}
+
+void HiddenSection::Update() {
+    if (platform::Input::KeyHeld(platform::Key::Space)) section->Show();
+}
+
+void HiddenSection::Cheat_Click(int digit) {
+    if (platform::Time::Now() - lastCheatTime > kLongestCodePauseSeconds) cheatString.clear();
+    cheatString += std::to_string(digit);
+    lastCheatTime = platform::Time::Now();
+    platform::Log("cheat={}", cheatString);
+
+    if (cheatString == sectionCode) {
+        section->Show();
+    } else if (cheatString == positionCode) {
+        ShowStoryPosition();
+    } else if (cheatString == fixPositionCode) {
+        CommonUI::Instance->messageBox->Ask(doYouWantToFixPositionInStory.Shaped(),
+                                            {this, &HiddenSection::CorrectStoryPosition});
+    }
+}
+
+void HiddenSection::ShowStoryPosition() const {
+    // WIRE(roadstory): currentStory's NodeIndex and NodeProgress in place of the zeros.
+    const std::string position = platform::Format("{}/{}", 0, 0);
+    CommonUI::Instance->messageBox->Show(platform::Format(positionInStory, position));
+}
+
+void HiddenSection::CorrectStoryPosition() {
+    // WIRE(roadstory): currentStory's SetAndSave(7, 0).
+    CommonUI::Instance->messageBox->Show(youAreBackToBeginingOfSection2.Shaped());
+}
+
+void HiddenSection::TestConversation() {
+    GameController::Instance->IsTestMode = !GameController::Instance->IsTestMode;
+    ShowTestMode();
+}
+
+void HiddenSection::ShowTestMode() {
+    testText->SetText(GameController::Instance->IsTestMode ? testOnString : testOffString);
+}
+
+void HiddenSection::SetLocalNotification() {
+    // WIRE(services): AndroidBridge.SetAlarm(a random id below 100000, "salam notif local",
+    // "in notification local bazie zarvo ast", 10).
+}
+
+}  // namespace zarvo

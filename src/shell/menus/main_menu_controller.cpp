@@ -1,0 +1,112 @@
+#include "shell/menus/main_menu_controller.h"
+
+#include "platform/animation/animator.h"
+#include "platform/app.h"
+#include "platform/content/schema.h"
+#include "platform/core/log.h"
+#include "shell/general_settings.h"
+#include "shell/menus/choose_location_window.h"
+#include "shell/menus/settings_window.h"
+#include "shell/players/user.h"
+#include "shell/scenes/scene.h"
+#include "shell/windows/common_ui.h"
+#include "shell/windows/message_box.h"
+
+namespace zarvo {
+namespace {
+
+constexpr int kCoinsGiftCategory = -1;
+constexpr int kBikeGiftCategory = -6;
+constexpr int kGiftBikeIndex = 16;
+
+}  // namespace
+
+REGISTER_COMPONENT(MainMenuController);
+
+void MainMenuController::Describe(platform::Schema& schema) {
+    SceneBase::Describe(schema);
+    schema.Field("settingsWindow", settingsWindow);
+    schema.Field("chooseLocationWindow", chooseLocationWindow);
+    schema.Field("rateButtonAnimator", rateButtonAnimator);
+    schema.Field("storeButton", storeButton);
+    schema.Field("quarnAdButtonObj", quarnAdButtonObj);
+    schema.Field("modeItems", modeItems);
+    schema.Field("storyFinishedMessage", storyFinishedMessage);
+    schema.Action("StartStory_Click", [this] { StartStory_Click(); });
+    schema.Action("StartButton_Click", [](int level) { StartButton_Click(level); });
+    schema.Action("SettingButton_Click", [this] { settingsWindow->Activate(); });
+    schema.Action("PhoneButton_Click", [] {});  // WIRE(services): FetchGifts.Activate.
+    schema.Action("OnQuarnAdClick", [] {});     // WIRE(services): PromoteSystem.ShowStore.
+    schema.Action("RateButton_Click", [] { GeneralSettings::Instance->OpenRateWindow(); });
+    schema.Action("SelectModeButton_Click", [] { Scene::Load(Scenes::SelectMode); });
+    schema.Action("StoreButton_Click", [] { Scene::Load(Scenes::Store); });
+    schema.Action("CreditsButton_Click", [] { Scene::Load(Scenes::Credits); });
+    schema.Action("InfoButton_Click", [] { Scene::Load(Scenes::Info); });
+    schema.Action("ExitButton_Click", [] { platform::App::Quit(); });
+}
+
+void MainMenuController::Start() {
+    SceneBase::Start();
+    if (!IsGameRunning()) return;
+    GameController& game = *GameController::Instance;
+    game.CheckForVersionReward();
+    // WIRE(economy): show the coins counter.
+    game.CheckFaultyVersions();
+
+    settingsWindow->Deactivate();
+    chooseLocationWindow->Deactivate();
+    chooseLocationWindow->OnSelect.Subscribe(this, &chooseLocationWindow_OnSelect);
+    // WIRE(services): hide the gift window; subscribe FetchGifts_OnCollected to FetchGifts.OnCollected.
+    rateButtonAnimator->SetEnabled(!User::CurrentUser->IsRated());
+    ShowItemsOf(game.Mode);
+    quarnAdButtonObj->Hide();
+    // WIRE(services): tovikAd now or on PromoteSystem.OnReady; add the coins of its OnRewardCoin.
+}
+
+void MainMenuController::ShowItemsOf(GameMode mode) {
+    storeButton->SetShown(mode != GameMode::Story);
+    for (const auto& [itemsMode, items] : modeItems) {
+        for (const auto& item : items) item->SetShown(itemsMode == mode);
+    }
+}
+
+void MainMenuController::StartStory_Click() {
+    switch (GameController::Instance->Mode) {
+        case GameMode::Normal:
+        case GameMode::Moharram: return chooseLocationWindow_OnSelect(Environments::Tehran);
+        case GameMode::Japan: return Scene::LoadGameplay(Environments::Japan, GameplayTypes::Normal);
+        case GameMode::Story: return EnterStory();
+    }
+}
+
+void MainMenuController::EnterStory() {
+    const bool canPlay = true;  // WIRE(walk): TovikData.CanPlay.
+    if (canPlay) {
+        Scene::Load(Scenes::StoryLoader);
+    } else {
+        CommonUI::Instance->messageBox->Show(storyFinishedMessage.Shaped());
+    }
+}
+
+void MainMenuController::StartButton_Click(int level) {
+    const auto environment = static_cast<Environments>(level - 1);
+    if (environment < Environments::JadeShomaal || environment > Environments::Japan) return;
+    Scene::LoadGameplay(environment, GameplayTypes::Normal);
+}
+
+void MainMenuController::chooseLocationWindow_OnSelect(Environments environment) {
+    // WIRE(roadstory): currentStory's FreePlayEnvironment = environment.
+    Scene::LoadGameplay(environment, GameplayTypes::Normal);
+}
+
+void MainMenuController::FetchGifts_OnCollected(int categoryIndex, int item) {
+    User& user = *User::CurrentUser;
+    if (categoryIndex == kCoinsGiftCategory) {
+        user.AddCoins(item);
+    } else if (categoryIndex == kBikeGiftCategory) {
+        user.BoughtItem(StoreCategories::Bikes, kGiftBikeIndex);
+        user.ItemSelected(StoreCategories::Bikes, kGiftBikeIndex);
+    }
+}
+
+}  // namespace zarvo
