@@ -8,11 +8,13 @@
 #include "shell/game_controller.h"
 #include "shell/windows/common_ui.h"
 #include "shell/windows/message_box.h"
+#include "storyrun/line/story_line.h"
 
 namespace zarvo {
 namespace {
 
 constexpr float kLongestCodePauseSeconds = 0.5f;
+constexpr int kSecondSectionNode = 7;
 
 }  // namespace
 
@@ -62,13 +64,13 @@ void HiddenSection::Cheat_Click(int digit) {
 }
 
 void HiddenSection::ShowStoryPosition() const {
-    // WIRE(roadstory): currentStory's NodeIndex and NodeProgress in place of the zeros.
-    const std::string position = platform::Format("{}/{}", 0, 0);
+    const StoryLine& story = *GameController::Instance->currentStory;
+    const std::string position = platform::Format("{}/{}", story.NodeIndex(), story.NodeProgress());
     CommonUI::Instance->messageBox->Show(platform::Format(positionInStory, position));
 }
 
 void HiddenSection::CorrectStoryPosition() {
-    // WIRE(roadstory): currentStory's SetAndSave(7, 0).
+    GameController::Instance->currentStory->SetAndSave(kSecondSectionNode, 0);
     CommonUI::Instance->messageBox->Show(youAreBackToBeginingOfSection2.Shaped());
 }
 

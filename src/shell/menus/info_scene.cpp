@@ -1,11 +1,17 @@
 #include "shell/menus/info_scene.h"
 
+#include <cmath>
+
+#include "economy/coins/coins_board.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "shell/game_controller.h"
+#include "shell/players/player_data.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
+#include "storyrun/line/story_line.h"
 #include "text/player_name.h"
 
 namespace zarvo {
@@ -32,10 +38,14 @@ void InfoScene::Describe(platform::Schema& schema) {
 void InfoScene::Start() {
     SceneBase::Start();
     if (!IsGameRunning()) return;
-    // WIRE(menus): the story line's position, and the sliders.
+    const StoryLine& story = *GameController::Instance->currentStory;
     infoText->SetText(platform::Format("Last User played={}\nUser Level {}\n\nStory Node {}, Progress={}",
-                                       ShownName(User::LastUser()), User::CurrentUser->Level(), 0, 0));
-    // WIRE(economy): hide the coins counter.
+                                       ShownName(User::LastUser()), User::CurrentUser->Level(),
+                                       story.NodeIndex(), story.NodeProgress()));
+    CoinsBoard::Instance->Hide();
+    nodeSlider->SetRange(0, static_cast<float>(story.Story().size()));
+    nodeSlider->SetValue(static_cast<float>(story.NodeIndex()));
+    progressSlider->SetValue(story.NodeProgress() * 100);
     SetUpTexts();
 }
 
@@ -45,7 +55,10 @@ void InfoScene::SetUpTexts() {
 }
 
 void InfoScene::Save() const {
-    // WIRE(menus): store the sliders' position, and reload the story line.
+    StoryLine& story = *GameController::Instance->currentStory;
+    PlayerData::SetFloat("story_" + story.Tag(),
+                         std::trunc(nodeSlider->GetValue()) + progressSlider->GetValue() / 100);
+    story.Load();
 }
 
 }  // namespace zarvo

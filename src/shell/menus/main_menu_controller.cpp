@@ -1,5 +1,6 @@
 #include "shell/menus/main_menu_controller.h"
 
+#include "economy/coins/coins_board.h"
 #include "platform/animation/animator.h"
 #include "platform/app.h"
 #include "platform/content/schema.h"
@@ -11,6 +12,8 @@
 #include "shell/scenes/scene.h"
 #include "shell/windows/common_ui.h"
 #include "shell/windows/message_box.h"
+#include "storyrun/line/story_line.h"
+#include "storyscene/episodes/tovik_data.h"
 
 namespace zarvo {
 namespace {
@@ -50,7 +53,7 @@ void MainMenuController::Start() {
     if (!IsGameRunning()) return;
     GameController& game = *GameController::Instance;
     game.CheckForVersionReward();
-    // WIRE(economy): show the coins counter.
+    CoinsBoard::Instance->Show();
     game.CheckFaultyVersions();
 
     settingsWindow->Deactivate();
@@ -80,8 +83,7 @@ void MainMenuController::StartStory_Click() {
 }
 
 void MainMenuController::EnterStory() {
-    const bool canPlay = true;  // WIRE(walk): TovikData.CanPlay.
-    if (canPlay) {
+    if (TovikData::Instance->CanPlay()) {
         Scene::Load(Scenes::StoryLoader);
     } else {
         CommonUI::Instance->messageBox->Show(storyFinishedMessage.Shaped());
@@ -95,7 +97,7 @@ void MainMenuController::StartButton_Click(int level) {
 }
 
 void MainMenuController::chooseLocationWindow_OnSelect(Environments environment) {
-    // WIRE(roadstory): currentStory's FreePlayEnvironment = environment.
+    GameController::Instance->currentStory->FreePlayEnvironment = environment;
     Scene::LoadGameplay(environment, GameplayTypes::Normal);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menus/update_scene.h"
 
+#include "economy/coins/coins_board.h"
 #include "platform/content/schema.h"
 #include "platform/core/random.h"
 #include "platform/device/links.h"
@@ -22,7 +23,7 @@ void UpdateScene::Describe(platform::Schema& schema) {
 void UpdateScene::Start() {
     SceneBase::Start();
     if (!IsGameRunning()) return;
-    // WIRE(economy): hide the coins counter.
+    CoinsBoard::Instance->Hide();
     text->SetText(TextDictionary::Instance->FormatText(faultyVersionText));
     for (const auto& character : characters) character->Hide();
     platform::Random::Pick(characters)->Show();
