@@ -12,12 +12,17 @@
 #include "platform/core/random.h"
 #include "platform/device/links.h"
 #include "platform/input/device_events.h"
+#include "platform/net/http_transfer.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/pointer_router.h"
 #include "platform/video/video_player.h"
+
+#ifdef __ANDROID__
+#include "platform/device/jni_bridge.h"
+#endif
 
 namespace platform {
 namespace {
@@ -49,7 +54,12 @@ App::App(const Options& options) : window(options.title, options.width, options.
     if (!options.headless) {
         Mixer::Open(Mixer::Output::Speakers);
         LetLinksLeaveTheGame();
+        LetRequestsLeaveTheMachine();
     }
+#ifdef __ANDROID__
+    JavaBridge::Install(std::make_unique<JniBridge>(*static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv()),
+                                                    static_cast<jobject>(SDL_AndroidGetActivity())));
+#endif
     if (!options.firstScene.empty()) SceneLoader::Load(options.firstScene);
 }
 

@@ -25,7 +25,7 @@ public:
         std::uint64_t seed = 1;
         int width = 1280;
         int height = 720;
-        bool headless = false;  // no display, sound or links; no graphics at all until it is first drawn
+        bool headless = false;  // no display, sound, links or network; no graphics until it is first drawn
         std::string firstScene = "Loader";  // opens at the end of the first step; may be empty
     };
 

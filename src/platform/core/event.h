@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
         for (const auto& listener : *listeners) {
             if (listener->IsOwnedBy(owner)) *listener = nullptr;
         }
+    }
+
+    bool HasListeners() const {
+        return listeners && std::ranges::any_of(*listeners, [](const auto& each) { return bool(*each); });
     }
 
     void Raise(Args... args) const {

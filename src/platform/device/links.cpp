@@ -19,10 +19,12 @@ struct Links {
     bool leaveTheGame = false;
 };
 
+bool Begins(std::string_view url, std::string_view start) {
+    return url.size() > start.size() && SDL_strncasecmp(url.data(), start.data(), start.size()) == 0;
+}
+
 bool IsAllowed(std::string_view url) {
-    return std::ranges::any_of(kAllowedStarts, [url](std::string_view start) {
-        return url.size() > start.size() && SDL_strncasecmp(url.data(), start.data(), start.size()) == 0;
-    });
+    return std::ranges::any_of(kAllowedStarts, [url](std::string_view start) { return Begins(url, start); });
 }
 
 // Percent-encodes what may not stand in a link, such as the blanks, quotes and Persian of a mail's subject.
@@ -48,6 +50,12 @@ bool OpenUrl(std::string_view url) {
     Log("Opening {}", link);
     if (!PerGame<Links>().leaveTheGame || SDL_OpenURL(link.c_str()) == 0) return true;
     Log("The link could not be opened: {}", SDL_GetError());
+    return false;
+}
+
+bool OpenDownloadedUrl(std::string_view url) {
+    if (!Begins(url, "mailto:")) return OpenUrl(url);
+    Log("Refused a downloaded link that is not for the web or an app store: {}", Encode(url));
     return false;
 }
 

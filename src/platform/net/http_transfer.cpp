@@ -4,12 +4,18 @@
 
 #include <algorithm>
 
+#include "platform/core/per_game.h"
+
 namespace platform {
 namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr long kReceiveBufferBytes = 256 * 1024;
 constexpr int kNotFound = 404;
+
+struct Requests {
+    bool leaveTheMachine = false;
+};
 
 std::string Escape(CURL* easy, const std::string& text) {
     const std::unique_ptr<char, decltype(&curl_free)> escaped(
@@ -40,7 +46,33 @@ void AllowOnlyTheWeb(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
+bool IsOnLoopback(const char* url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), &curl_url_cleanup);
+    char* host = nullptr;
+    curl_url_set(parts.get(), CURLUPART_URL, url, 0);
+    curl_url_get(parts.get(), CURLUPART_HOST, &host, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owner(host, &curl_free);
+    return host && std::string_view(host) == "127.0.0.1";
+}
+
+// The library asks before it turns to any host, also a numeric one or a redirect's.
+int RefuseOtherHosts(void*, void*, void* easy) {
+    char* url = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+    return url && IsOnLoopback(url) ? 0 : 1;
+}
+
+void AllowOnlyLoopback(CURL* easy) {
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &RefuseOtherHosts);
+    curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, easy);
+}
+
 }  // namespace
+
+void LetRequestsLeaveTheMachine() {
+    PerGame<Requests>().leaveTheMachine = true;
+}
 
 struct HttpTransfer::Handles {
     ~Handles() {
@@ -63,6 +95,7 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<HttpForm>
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     if (form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, Encode(easy, *form).c_str());
     AllowOnlyTheWeb(easy);
+    if (!PerGame<Requests>().leaveTheMachine) AllowOnlyLoopback(easy);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.seconds * 1000)));
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);

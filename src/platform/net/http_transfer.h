@@ -31,6 +31,10 @@ struct HttpLimits {
 // Names and values as typed; they are encoded on sending.
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
+// For the app. Until this is called, as in headless runs, only 127.0.0.1 can be reached: any other host fails
+// as if there were no network, without being looked up.
+void LetRequestsLeaveTheMachine();
+
 // One request under way: a POST when it has a form, else a GET. It never blocks, and dropping it cancels it.
 class HttpTransfer final {
 public:

@@ -11,6 +11,8 @@ struct NativeAdvert;
 // What the game asks of its second advert network.
 class AdiveryClient : public platform::Component {
 public:
+    static inline platform::Ref<AdiveryClient> Instance;
+
     struct Listener {
         // The placement and the reason.
         platform::Callback<const std::string&, const std::string&> onError;
@@ -32,6 +34,9 @@ public:
     // Null unless the placement's native advert is loaded.
     virtual const NativeAdvert* LoadedNativeAd(const std::string& placement) const = 0;
     virtual void RecordClick(const NativeAdvert& advert) = 0;
+
+protected:
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace zarvo

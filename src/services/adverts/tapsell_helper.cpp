@@ -35,7 +35,8 @@ void TapsellHelper::RequestAd() {
 void TapsellHelper::ShowAd(platform::Callback<AdShowResult> whenDone) {
     done = std::move(whenDone);
     client->ShowAd(
-        adID, {.isBackDisabled = true, .isImmersive = false, .asksFirst = false, .isLockedToLandscape = true});
+        adID,
+        {.isBackDisabled = true, .isImmersive = false, .asksFirst = false, .isLockedToLandscape = true});
     isAvailable = false;
     RequestAd();
 }

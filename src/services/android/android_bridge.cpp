@@ -1,7 +1,6 @@
 #include "services/android/android_bridge.h"
 
 #include "platform/content/component_types.h"
-#include "platform/content/scene_loader.h"
 #include "platform/core/node.h"
 #include "platform/device/java_bridge.h"
 
@@ -33,7 +32,8 @@ void AndroidBridge::ShowToast(const std::string& text) const {
     CallPlugIn("ShowToast", {text});
 }
 
-void AndroidBridge::SendEmail(const std::string& to, const std::string& subject, const std::string& text) const {
+void AndroidBridge::SendEmail(const std::string& to, const std::string& subject,
+                              const std::string& text) const {
     CallPlugIn("SendEmail", {to, subject, text});
 }
 

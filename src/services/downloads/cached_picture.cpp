@@ -23,7 +23,8 @@ CachedPicture::CachedPicture(std::string_view folder, std::string address)
 std::string CachedPicture::FileNameOf(std::string_view address) {
     std::string name;
     for (const unsigned char byte : address.substr(address.rfind('/') + 1)) {
-        const bool isPlain = std::isalnum(byte) || byte == '-' || byte == '_' || (byte == '.' && !name.empty());
+        const bool isPlain =
+            std::isalnum(byte) || byte == '-' || byte == '_' || (byte == '.' && !name.empty());
         name += isPlain ? std::string(1, static_cast<char>(byte)) : platform::Format("%{:02X}", byte);
     }
     return name;

@@ -40,7 +40,8 @@ platform::Event<int, int>& FetchGifts::OnCollected() {
 void FetchGifts::OnCreate() {
     Instance = this;
     phone->GetNode().Hide();
-    giftSection->OnCollected.Subscribe(this, [](int category, int item) { OnCollected().Raise(category, item); });
+    giftSection->OnCollected.Subscribe(this,
+                                       [](int category, int item) { OnCollected().Raise(category, item); });
 }
 
 void FetchGifts::Activate() {

@@ -77,7 +77,8 @@ void GiftsWindow::ShowGift(size_t index) {
 }
 
 void GiftsWindow::ShowOnly(const platform::Node& section) {
-    for (platform::Node* each : {&*downloadingNotice, &*errorSection, &*noGiftsNotice, &giftSection->GetNode()}) {
+    for (platform::Node* each :
+         {&*downloadingNotice, &*errorSection, &*noGiftsNotice, &giftSection->GetNode()}) {
         each->SetShown(each == &section);
     }
     closeButton->SetShown(!downloadingNotice->IsShown());

@@ -23,7 +23,8 @@ void Phone::Describe(platform::Schema& schema) {
     schema.Field("screenText", screenText);
     schema.Field("dialButtonSoundEffect", dialButtonSoundEffect);
     schema.Field("giftsWindow", giftsWindow);
-    schema.Action("KeypadButton_Click", [this](const std::string& character) { KeypadButton_Click(character); });
+    schema.Action("KeypadButton_Click",
+                  [this](const std::string& character) { KeypadButton_Click(character); });
     schema.Action("BackSpaceButton_Click", [this] { BackSpaceButton_Click(); });
     schema.Action("ResetButton_Click", [this] { ResetButton_Click(); });
     schema.Action("DialButton_Click", [this] { DialButton_Click(); });

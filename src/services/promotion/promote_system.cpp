@@ -6,13 +6,12 @@
 #include "platform/input/input.h"
 #include "platform/net/http.h"
 #include "platform/render/screen.h"
+#include "platform/storage/data_folder.h"
 #include "services/downloads/cached_picture.h"
 #include "services/downloads/line_reader.h"
 #include "services/promotion/promote_bridge.h"
 #include "shell/helpers/strings.h"
 #include "shell/scenes/scene.h"
-
-#include "platform/storage/data_folder.h"
 
 namespace zarvo::TovikPT {
 namespace {
@@ -64,7 +63,8 @@ platform::Routine PromoteSystem::ReadList() {
     co_await FetchBannerPicture(false);
     co_await FetchBannerPicture(true);
     const bool promotesItself = banner.bundle == bundleID;
-    Log("banner is {} , bundle is : {}, result: {}", banner.bundle, bundleID, promotesItself ? "True" : "False");
+    Log("banner is {} , bundle is : {}, result: {}", banner.bundle, bundleID,
+        promotesItself ? "True" : "False");
     isBannerReady = (banner.image || banner.topImage) && !promotesItself;
 
     co_await FetchIcons();

@@ -109,7 +109,9 @@ const std::string& BannerInfo::getImageUrl(Orientation orientation, bool top) co
 }
 
 void BannerInfo::OpenURL(Market market) const {
-    platform::OpenDownloadedUrl(market == Market::Cafe ? cafeUrl : market == Market::Myket ? myketUrl : baseUrl);
+    platform::OpenDownloadedUrl(market == Market::Cafe    ? cafeUrl
+                                : market == Market::Myket ? myketUrl
+                                                          : baseUrl);
 }
 
 void GameInfo::OpenURL(Market market) const {

@@ -5,6 +5,8 @@
 #include "platform/content/scene_loader.h"
 #include "platform/core/per_game.h"
 #include "platform/core/time.h"
+#include "services/adverts/tapsell_banner_manager.h"
+#include "services/posters/quarn_games_product.h"
 #include "shell/game_controller.h"
 #include "shell/scenes/loading.h"
 #include "storyrun/line/story_line.h"
@@ -19,6 +21,9 @@ constexpr std::array kGameplaySceneNames{"Gameplay [Normal]", "Gameplay [Chasing
 constexpr std::array kEnvironmentSceneNames{"Jade Shomaal", "Tehran", "Raamsar",     "Autoban",
                                             "Isfahan",      "Japan",  "Story-Tehran"};
 
+constexpr float kSecondsBetweenPosters = 300;
+constexpr float kSecondsBetweenBanners = 60;
+
 struct Route {
     Scenes currentScene = Scenes::Loader;
     Scenes prevScene = Scenes::Loader;
@@ -26,6 +31,8 @@ struct Route {
     Environments currentEnvironment = Environments::Tehran;
     Environments selectedEnvironment = Environments::Tehran;
     GameplayTypes selectedGameplay = GameplayTypes::Normal;
+    float lastAdShowed = 0;
+    float lastBannerAdShowed = 0;
     std::string movieScene;
 };
 
@@ -53,8 +60,22 @@ void Scene::Load(Scenes scene) {
 
 void Scene::ActuallyLoadCurrentScene() {
     platform::Time::SetScale(1);
-    // WIRE(services): the poster and the banner advert come here.
-    ContinueLoadingScene();
+    Route& route = TheRoute();
+    const float now = platform::Time::Now();
+    const bool isBetweenRuns = route.currentScene == Scenes::Gameplay && route.prevScene == Scenes::Gameplay;
+    const auto banner = TapsellBannerManager::Instance;
+
+    if (isBetweenRuns && QuarnGames::QuarnGamesProduct::IsLoaded() &&
+        now - route.lastAdShowed >= kSecondsBetweenPosters) {
+        route.lastAdShowed = now;
+        QuarnGames::QuarnGamesProduct::ShowProduct(&ContinueLoadingScene);
+    } else if (banner && banner->IsAdAvailable() &&
+               now - route.lastBannerAdShowed >= kSecondsBetweenBanners) {
+        route.lastBannerAdShowed = now;
+        banner->ShowAd(&ContinueLoadingScene);
+    } else {
+        ContinueLoadingScene();
+    }
 }
 
 void Scene::ContinueLoadingScene() {
