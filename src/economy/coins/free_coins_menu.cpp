@@ -6,6 +6,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
+#include "services/adverts/ad_timing.h"
+#include "services/adverts/interestial_ad_manager.h"
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/windows/common_ui.h"
@@ -64,8 +66,7 @@ bool FreeCoinsMenu::IsFreeCoinAvailable(FreeCoinItemType item) {
         return game.CurrentVersion() > 0 &&
                game.CurrentOnlineVersionF() > static_cast<float>(game.CurrentVersion());
     }
-    // WIRE(services): VideoAd is available when InterestialAdManager.IsAdAvailable.
-    if (item == FreeCoinItemType::VideoAd) return false;
+    if (item == FreeCoinItemType::VideoAd) return InterestialAdManager::Instance->IsAdAvailable();
     return User::CurrentUser->IsFreeCoinAvailable(item);
 }
 
@@ -76,8 +77,13 @@ void FreeCoinsMenu::FreeCoinCollected(FreeCoinItemType item) {
 void FreeCoinsMenu::FreeCoinsMenu_OnClick(FreeCoinItemType type) {
     requestedItem = type;
     // WIRE(economy): open the page.
-    // WIRE(services): VideoAd: InterestialAdManager.ShowAd; Showed or Installed: SuccessfullyDone(VideoAd);
-    // ReachLimit: the daily-limit message.
+    if (type == FreeCoinItemType::VideoAd)
+        InterestialAdManager::Instance->ShowAd({this, &FreeCoinsMenu::VideoAdComplete});
+}
+
+void FreeCoinsMenu::VideoAdComplete(AdShowResult result) {
+    if (WasWatched(result)) SuccessfullyDone(FreeCoinItemType::VideoAd);
+    if (result == AdShowResult::ReachLimit) AdTiming::Instance->ShowLimitMessage();
 }
 
 void FreeCoinsMenu::OnApplicationPause(bool isPaused) {

@@ -7,6 +7,7 @@
 #include "platform/content/template.h"
 #include "platform/core/component.h"
 #include "platform/render/picture.h"
+#include "services/adverts/ad_show_result.h"
 #include "shell/players/user.h"
 
 namespace zarvo {
@@ -47,6 +48,7 @@ private:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void OnApplicationPause(bool isPaused) override;
+    void VideoAdComplete(AdShowResult result);
     void Reward(const std::vector<FreeCoinItem>& list, FreeCoinItemType type);
 
     std::vector<FreeCoinItem> items;
