@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "careful_rider.h"
 #include "conditions.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -183,6 +184,8 @@ const std::map<std::string, Command> kCommands = {
     {"key", {1, StrikeKey}},
     {"type", {1, Type}},
     {"focus", {1, Focus}},
+    {"ride",
+     {1, [](Player& player, Line line) { Ride(player, static_cast<float>(Number(line.arguments[0]))); }}},
     {"monkey", {1, Monkey}},
     {"store", {2, Store}},
     {"store-text", {2, Store}},
