@@ -4,7 +4,7 @@
 #include "economy/store/sections/technical_info_board.h"
 #include "economy/store/store_db.h"
 #include "platform/content/schema.h"
-#include "ride/bike.h"
+#include "ride/bikes/bike.h"
 #include "shell/players/user.h"
 
 namespace zarvo {

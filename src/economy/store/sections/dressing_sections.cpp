@@ -25,15 +25,21 @@ void DressingSection::Describe(platform::Schema& schema) {
 
 void DressingSection::CurrentUser_OnSelectedItemChanged(StoreCategories category, int) {
     if (StoreController::GetStoreSectionFromCategory(category) != Section()) return;
-    // An item without a template stands for going without.
-    dresser->TakeOut(StoreDB::ConvertStoreCategoryToClothesType(category));
-    User::CurrentUser->DressUp(*dresser, category);
+    WearSelected(category);
     onDressed();
 }
 
+void DressingSection::WearSelected(StoreCategories category) {
+    if (Clothes* clothes = User::CurrentUser->InstantiateSelectedClothes(category)) {
+        dresser->Wear(*clothes);
+    } else {
+        dresser->TakeOut(StoreDB::ConvertStoreCategoryToClothesType(category));
+    }
+}
+
 void BarberShopSection::Open() {
-    User::CurrentUser->DressUp(*dresser, StoreCategories::Hairs);
-    User::CurrentUser->DressUp(*dresser, StoreCategories::Mustaches);
+    WearSelected(StoreCategories::Hairs);
+    WearSelected(StoreCategories::Mustaches);
 }
 
 void ClothesSection::Describe(platform::Schema& schema) {

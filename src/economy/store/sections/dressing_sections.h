@@ -18,6 +18,8 @@ public:
     void Describe(platform::Schema& schema) override;
 
 protected:
+    void WearSelected(StoreCategories category);
+
     platform::Ref<HeroDresser> dresser;
 
 private:

@@ -1,0 +1,67 @@
+#include "economy/coins/coins_board.h"
+#include "economy/coins/start_offers_window.h"
+#include "platform/core/time.h"
+#include "shell/windows/common_ui.h"
+#include "support/economy_test.h"
+
+namespace zarvo {
+namespace {
+
+using CoinsTest = EconomyTest;
+
+TEST_F(CoinsTest, TheCounterAddsUpQuickChangesAndCountsDuringAPause) {
+    Boot("store TUV-_coins 1500");
+    const CoinsBoard& board = *CoinsBoard::Instance;
+    Me().AddCoins(10);
+    Me().AddCoins(10);
+    Play("wait 0.1\nexpect text CoinsBoard/Change +20");
+    EXPECT_LT(board.DisplayingCoins(), 1520);
+    Play("wait 2");
+    EXPECT_EQ(board.PlusAmount(), 0);
+
+    platform::Time::SetScale(0);
+    Me().AddCoins(-1200);
+    Play("wait 1\nexpect text CoinsBoard/Change -1,200");
+    EXPECT_EQ(board.DisplayingCoins(), 320);
+    Me().SetCoins(1500000);
+    Play("wait 1\nexpect text CoinsBoard/Label 999,999");
+}
+
+TEST_F(CoinsTest, OpeningTheMoreCoinsWindowTwiceDoesNotFreezeTheGame) {
+    Boot();
+    Play("tap PlusButton");
+    CommonUI::Instance->BuyCoins();
+    EXPECT_EQ(platform::Time::Scale(), 0);
+    Play("tap MoreCoinsWindow/CloseButton");
+    EXPECT_EQ(platform::Time::Scale(), 1);
+}
+
+TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
+    Boot();
+    const std::string visit = "tap \"Free Coin Slot 1\"\nfocus off\nfocus on\nuntil shown MessageBox within 1\ntap MessageBox/OKButton\n";
+    Play("tap PlusButton\n" + visit + "expect log Opening");
+    const int reward = Me().Coins();
+    EXPECT_GT(reward, 0);
+    Play(visit);
+    EXPECT_EQ(Me().Coins(), reward);
+}
+
+TEST_F(CoinsTest, AtMostOneHeadStartIsPaidFor) {
+    Boot("store TUV-_coins 400");
+    auto& window = Spawn<StartOffersWindow>("economy/start_offers_window");
+    window.Activate();
+    Play("expect not tappable LetsGoButton\ntap Offer1\ntap Offer3\ntap MoreCoinsWindow/CloseButton");
+    EXPECT_EQ(window.SelectedIndex(), 0);
+    Play("tap Offer1");
+    EXPECT_EQ(window.SelectedOffer(), nullptr);
+    EXPECT_EQ(Me().Coins(), 400);
+
+    Play("tap Offer1\ntap Offer2\ntap LetsGoButton");
+    ASSERT_EQ(window.SelectedIndex(), 1);
+    const int left = 400 - window.SelectedOffer()->price;
+    window.Activate();
+    EXPECT_EQ(Me().Coins(), left);
+}
+
+}  // namespace
+}  // namespace zarvo

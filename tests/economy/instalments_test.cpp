@@ -1,0 +1,49 @@
+#include "economy/instalments/get_number.h"
+#include "economy/instalments/morgage_window.h"
+#include "economy/instalments/pay_morgage_window.h"
+#include "support/economy_test.h"
+
+namespace zarvo {
+namespace {
+
+using InstalmentsTest = EconomyTest;
+
+TEST(MorgagePlanTest, ChargesThreePercentAPaymentAndRoundsEachPaymentDown) {
+    EXPECT_EQ(MorgagePlan(1000, 250, 6).remainingWithInterest, 885);
+    EXPECT_EQ(MorgagePlan(1000, 250, 6).eachPayment, 147);
+    EXPECT_EQ(MorgagePlan(1000, 900, 15).eachPayment, 9);
+}
+
+TEST_F(InstalmentsTest, ThePickerCarriesBorrowsAndKeepsToItsRange) {
+    Boot();
+    platform::Node& window = Spawn<MorgageWindow>("store/morgage_window").GetNode();
+    window.Show();
+    auto& picker = window.Find("FirstPayment")->Require<GetNumber>();
+    picker.SetMinAndMax(25, 900);
+    picker.SetNumber(99);
+    Play("tap FirstPayment/Ones/Up\nexpect hidden FirstPayment/Thousands");
+    EXPECT_EQ(picker.Number(), 100);
+    Play("expect not tappable FirstPayment/Hundreds/Down\ntap FirstPayment/Tens/Down");
+    EXPECT_EQ(picker.Number(), 90);
+    picker.SetNumber(895);
+    Play("expect not tappable FirstPayment/Tens/Up\nexpect not tappable FirstPayment/Hundreds/Up\nexpect tappable FirstPayment/Ones/Up");
+}
+
+TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {
+    Boot("store TUV-_coins 50\nstore TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore TUV-selectedItemOnCat5 4\n"
+         "store TUV-morgage_payment 80\nstore TUV-morgage_remainedpays 1\nstore TUV-morgage_rounds -1");
+    auto& window = Spawn<PayMorgageWindow>("economy/pay_morgage_window");
+    window.Activate();
+    Play("tap PayButton\ntap MoreCoinsWindow/CloseButton\ntap LaterButton\ntap MessageBox/YesButton");
+    EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 0);
+
+    Me().AddCoins(30);
+    window.Activate();
+    Play("tap PayButton\ntap MessageBox/YesButton");
+    EXPECT_TRUE(Me().HasItem(StoreCategories::Bikes, 4));
+    EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
+    EXPECT_EQ(Me().Coins(), 0);
+}
+
+}  // namespace
+}  // namespace zarvo

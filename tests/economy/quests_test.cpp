@@ -1,0 +1,147 @@
+#include <set>
+
+#include "economy/quests/quest_manager.h"
+#include "economy/quests/quest_settings.h"
+#include "economy/quests/quests_done_panel.h"
+#include "platform/core/time.h"
+#include "shell/players/nick_name_settings.h"
+#include "support/economy_test.h"
+
+namespace zarvo {
+namespace {
+
+using enum QuestType;
+using testing::ElementsAre;
+
+class QuestsTest : public EconomyTest {
+protected:
+    static QuestManager& Quests() { return *QuestManager::Instance; }
+
+    // Replaces the game's quests with a list of the test's own.
+    static void UseQuests(const std::string& list, const std::string& moreFields = "") {
+        Configure(Quests(), "{repeatQuestsTimes: 1, quests: " + list + "}");
+        if (!moreFields.empty()) Configure(Quests(), moreFields);
+        User::Load("abc");
+    }
+
+    static std::array<float, 3> Progress() {
+        return {Quests().Item(0).progress, Quests().Item(1).progress, Quests().Item(2).progress};
+    }
+
+    static std::array<QuestType, 3> Types() { return {Quests().Item(0).type, Quests().Item(1).type, Quests().Item(2).type}; }
+
+    static QuestsDonePanel& OpenPanel() {
+        auto& panel = Spawn<QuestsDonePanel>("economy/quests_done_panel");
+        panel.Activate(Quests().Item(0).Finished(), Quests().Item(1).Finished(), Quests().Item(2).Finished());
+        return panel;
+    }
+};
+
+TEST_F(QuestsTest, TheListHasEveryTypeThatARunCanAdvanceAndNoOther) {
+    Boot();
+    std::set<QuestType> listed;
+    for (const Quest& quest : Quests().RealQuests()) {
+        listed.insert(quest.type);
+        EXPECT_GT(quest.Target(), 0);
+        EXPECT_THAT(quest.GetDescriptionText(), testing::Not(testing::HasSubstr("{")));
+    }
+    for (const auto& [type, settings] : QuestSettings::Instance->Types()) {
+        EXPECT_NE(listed.contains(type), settings.IsNotAvailable) << platform::NameOf(type);
+    }
+}
+
+TEST_F(QuestsTest, RepeatsGrowUpToTheirCaps) {
+    Boot();
+    UseQuests("[{type: Horn, param: [5], xp: 10}, {type: HornOneGame, param: [10]}, {type: CrashObstacle, param: [2, 3]}]",
+              "{repeatQuestsTimes: 3, paramsMultiply: 1.5, paramsMaxMultiply: 2, singleRoundParamsMultiply: 1.25, singleRoundMaxMultiply: 9, scoreMultiply: 2, scoreMaxMultiply: 3}");
+    std::vector<int> targets;
+    for (const Quest& quest : Quests().RealQuests()) targets.push_back(quest.Target());
+    EXPECT_THAT(targets, ElementsAre(5, 10, 2, 7, 12, 3, 10, 25, 4));
+    EXPECT_EQ(Quests().RealQuests()[6].xp, 30);
+    EXPECT_EQ(Quests().RealQuests()[8].param[1], 3);
+}
+
+TEST_F(QuestsTest, ForbiddenActsAndTheEndOfARoundClearOnlyUnfinishedQuests) {
+    Boot();
+    UseQuests("[{type: CoverDistanceWithoutBrake, param: [100]}, {type: CoverDistanceWithoutHorn, param: [50]}, {type: CoverDistance, param: [500]}]");
+    GameController& game = *GameController::Instance;
+    int done = 0;
+    Quests().OnQuestDone.Subscribe(&game, [&](const Quest&) { ++done; });
+
+    game.CoveredDistance(30, true, false, false, false);
+    EXPECT_THAT(Progress(), ElementsAre(0, 30, 30));
+    Quests().Horn(false);
+    game.CoveredDistance(60, false, false, false, false);
+    game.CoveredDistance(10, false, false, false, false);
+    Quests().Horn(false);
+    EXPECT_THAT(Progress(), ElementsAre(70, 60, 100));
+    EXPECT_EQ(done, 1);
+
+    Quests().GameFinished();
+    User::Load("abc");
+    EXPECT_THAT(Progress(), ElementsAre(0, 50, 100));
+}
+
+TEST_F(QuestsTest, CrashesCountByObstacleAndDistanceAndTheTextAgrees) {
+    Boot();
+    UseQuests("[{type: CrashObstacleAfter, param: [9, 4, 250]}, {type: CrashBetween, param: [9, 251, 300]}, {type: CrashObstacle, param: [9, 2]}]");
+    Quests().Crash(249, {4});
+    Quests().Crash(251, {2, 4});
+    Quests().Crash(300, {});
+    Quests().Crash(301, {3});
+    EXPECT_THAT(Progress(), ElementsAre(1, 2, 1));
+
+    const std::string obstacle = Quests().GetNode().Require<QuestTextTranslator>().GetObstacleName(4);
+    EXPECT_THAT(Quests().Item(0).GetDescriptionText(), testing::AllOf(testing::HasSubstr(obstacle), testing::HasSubstr("250")));
+}
+
+TEST_F(QuestsTest, ARefillSkipsWhatClashesAndEndsWhenNothingFits) {
+    Boot();
+    const std::string start = "[{type: Horn, param: [1]}, {type: Wheelie, param: [9]}, {type: Crash, param: [9]}, {type: WheelieOneGame, param: [9]}, {type: AvoidAmbulance, param: [1]}, {type: Brake, param: [9], isNotAvailable: true}";
+    UseQuests(start + "]");
+    Quests().Horn(false);
+    Quests().MakeNewQuests();
+    EXPECT_THAT(Types(), ElementsAre(Horn, Wheelie, Crash));
+    EXPECT_FALSE(Quests().HasCompletedQuest());
+
+    UseQuests(start + ", {type: NearMiss, param: [9]}]");
+    Quests().Horn(false);
+    Quests().MakeNewQuests();
+    EXPECT_THAT(Types(), ElementsAre(NearMiss, Wheelie, Crash));
+}
+
+TEST_F(QuestsTest, StoredQuestsThatTheListLacksFallBack) {
+    Boot("store TUV-q0 9999\nstore TUV-qv0 70.0\nstore TUV-q1 0\nstore TUV-qv1 20.0\nstore TUV-q2 -4");
+    EXPECT_TRUE(Quests().IsQuestActive(0) && Quests().IsQuestActive(1) && Quests().IsQuestActive(2));
+    EXPECT_THAT(Progress(), ElementsAre(0, 20, 0));
+}
+
+TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuests) {
+    Boot();
+    UseQuests("[{type: Horn, param: [1], xp: 200}, {type: Crash, param: [9]}, {type: HornOneGame, param: [1], xp: 100}, {type: Brake, param: [9]}, {type: Wheelie, param: [9]}]");
+    Quests().Horn(false);
+    OpenPanel();
+    Play("tap AcceptButton\ntap AcceptButton\nuntil stored TUV-q0 == 3\nexpect stored TUV-_xp == 300\nexpect stored TUV-_level == 2");
+    Play("tap-at 500 0\nuntil shown NextButton");
+    EXPECT_EQ(platform::Time::Scale(), 1);
+    Play("tap NextButton\nuntil hidden QuestsDonePanel within 2");
+}
+
+TEST_F(QuestsTest, TheLevelStopsAtTheLastTitle) {
+    Boot("store TUV-_level 999\nstore TUV-_xp 999999\nstore TUV-qv0 9999.0");
+    OpenPanel();
+    Play("until shown NextButton within 10");
+    EXPECT_EQ(Me().Level(), NickNameSettings::Instance->LastLevel());
+    EXPECT_GT(Me().Xp(), 999999);
+}
+
+TEST_F(QuestsTest, NoticesWaitTheirTurn) {
+    Boot();
+    UseQuests("[{type: Horn, param: [1]}, {type: MakeMoney, param: [77]}, {type: Crash, param: [9]}]");
+    Quests().Horn(false);
+    Me().AddCoins(80);
+    Play("expect not text QuestDoneNotifier 77\nuntil text QuestDoneNotifier 77 within 4\nuntil hidden QuestDoneNotifier within 4");
+}
+
+}  // namespace
+}  // namespace zarvo
