@@ -38,7 +38,9 @@ TEST_F(CoinsTest, OpeningTheMoreCoinsWindowTwiceDoesNotFreezeTheGame) {
 
 TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
     Boot();
-    const std::string visit = "tap \"Free Coin Slot 1\"\nfocus off\nfocus on\nuntil shown MessageBox within 1\ntap MessageBox/OKButton\n";
+    const std::string visit =
+        "tap \"Free Coin Slot 1\"\nfocus off\nfocus on\nuntil shown MessageBox within 1\ntap "
+        "MessageBox/OkButton\n";
     Play("tap PlusButton\n" + visit + "expect log Opening");
     const int reward = Me().Coins();
     EXPECT_GT(reward, 0);

@@ -26,12 +26,16 @@ TEST_F(InstalmentsTest, ThePickerCarriesBorrowsAndKeepsToItsRange) {
     Play("expect not tappable FirstPayment/Hundreds/Down\ntap FirstPayment/Tens/Down");
     EXPECT_EQ(picker.Number(), 90);
     picker.SetNumber(895);
-    Play("expect not tappable FirstPayment/Tens/Up\nexpect not tappable FirstPayment/Hundreds/Up\nexpect tappable FirstPayment/Ones/Up");
+    Play(
+        "expect not tappable FirstPayment/Tens/Up\nexpect not tappable FirstPayment/Hundreds/Up\nexpect "
+        "tappable FirstPayment/Ones/Up");
 }
 
 TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {
-    Boot("store TUV-_coins 50\nstore TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore TUV-selectedItemOnCat5 4\n"
-         "store TUV-morgage_payment 80\nstore TUV-morgage_remainedpays 1\nstore TUV-morgage_rounds -1");
+    Boot(
+        "store TUV-_coins 50\nstore TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore "
+        "TUV-selectedItemOnCat5 4\n"
+        "store TUV-morgage_payment 80\nstore TUV-morgage_remainedpays 1\nstore TUV-morgage_rounds -1");
     auto& window = Spawn<PayMorgageWindow>("economy/pay_morgage_window");
     window.Activate();
     Play("tap PayButton\ntap MoreCoinsWindow/CloseButton\ntap LaterButton\ntap MessageBox/YesButton");

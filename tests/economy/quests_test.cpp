@@ -28,7 +28,9 @@ protected:
         return {Quests().Item(0).progress, Quests().Item(1).progress, Quests().Item(2).progress};
     }
 
-    static std::array<QuestType, 3> Types() { return {Quests().Item(0).type, Quests().Item(1).type, Quests().Item(2).type}; }
+    static std::array<QuestType, 3> Types() {
+        return {Quests().Item(0).type, Quests().Item(1).type, Quests().Item(2).type};
+    }
 
     static QuestsDonePanel& OpenPanel() {
         auto& panel = Spawn<QuestsDonePanel>("economy/quests_done_panel");
@@ -52,8 +54,11 @@ TEST_F(QuestsTest, TheListHasEveryTypeThatARunCanAdvanceAndNoOther) {
 
 TEST_F(QuestsTest, RepeatsGrowUpToTheirCaps) {
     Boot();
-    UseQuests("[{type: Horn, param: [5], xp: 10}, {type: HornOneGame, param: [10]}, {type: CrashObstacle, param: [2, 3]}]",
-              "{repeatQuestsTimes: 3, paramsMultiply: 1.5, paramsMaxMultiply: 2, singleRoundParamsMultiply: 1.25, singleRoundMaxMultiply: 9, scoreMultiply: 2, scoreMaxMultiply: 3}");
+    UseQuests(
+        "[{type: Horn, param: [5], xp: 10}, {type: HornOneGame, param: [10]}, {type: CrashObstacle, param: "
+        "[2, 3]}]",
+        "{repeatQuestsTimes: 3, paramsMultiply: 1.5, paramsMaxMultiply: 2, singleRoundParamsMultiply: 1.25, "
+        "singleRoundMaxMultiply: 9, scoreMultiply: 2, scoreMaxMultiply: 3}");
     std::vector<int> targets;
     for (const Quest& quest : Quests().RealQuests()) targets.push_back(quest.Target());
     EXPECT_THAT(targets, ElementsAre(5, 10, 2, 7, 12, 3, 10, 25, 4));
@@ -63,7 +68,9 @@ TEST_F(QuestsTest, RepeatsGrowUpToTheirCaps) {
 
 TEST_F(QuestsTest, ForbiddenActsAndTheEndOfARoundClearOnlyUnfinishedQuests) {
     Boot();
-    UseQuests("[{type: CoverDistanceWithoutBrake, param: [100]}, {type: CoverDistanceWithoutHorn, param: [50]}, {type: CoverDistance, param: [500]}]");
+    UseQuests(
+        "[{type: CoverDistanceWithoutBrake, param: [100]}, {type: CoverDistanceWithoutHorn, param: [50]}, "
+        "{type: CoverDistance, param: [500]}]");
     GameController& game = *GameController::Instance;
     int done = 0;
     Quests().OnQuestDone.Subscribe(&game, [&](const Quest&) { ++done; });
@@ -84,7 +91,9 @@ TEST_F(QuestsTest, ForbiddenActsAndTheEndOfARoundClearOnlyUnfinishedQuests) {
 
 TEST_F(QuestsTest, CrashesCountByObstacleAndDistanceAndTheTextAgrees) {
     Boot();
-    UseQuests("[{type: CrashObstacleAfter, param: [9, 4, 250]}, {type: CrashBetween, param: [9, 251, 300]}, {type: CrashObstacle, param: [9, 2]}]");
+    UseQuests(
+        "[{type: CrashObstacleAfter, param: [9, 4, 250]}, {type: CrashBetween, param: [9, 251, 300]}, {type: "
+        "CrashObstacle, param: [9, 2]}]");
     Quests().Crash(249, {4});
     Quests().Crash(251, {2, 4});
     Quests().Crash(300, {});
@@ -92,12 +101,16 @@ TEST_F(QuestsTest, CrashesCountByObstacleAndDistanceAndTheTextAgrees) {
     EXPECT_THAT(Progress(), ElementsAre(1, 2, 1));
 
     const std::string obstacle = Quests().GetNode().Require<QuestTextTranslator>().GetObstacleName(4);
-    EXPECT_THAT(Quests().Item(0).GetDescriptionText(), testing::AllOf(testing::HasSubstr(obstacle), testing::HasSubstr("250")));
+    EXPECT_THAT(Quests().Item(0).GetDescriptionText(),
+                testing::AllOf(testing::HasSubstr(obstacle), testing::HasSubstr("250")));
 }
 
 TEST_F(QuestsTest, ARefillSkipsWhatClashesAndEndsWhenNothingFits) {
     Boot();
-    const std::string start = "[{type: Horn, param: [1]}, {type: Wheelie, param: [9]}, {type: Crash, param: [9]}, {type: WheelieOneGame, param: [9]}, {type: AvoidAmbulance, param: [1]}, {type: Brake, param: [9], isNotAvailable: true}";
+    const std::string start =
+        "[{type: Horn, param: [1]}, {type: Wheelie, param: [9]}, {type: Crash, param: [9]}, {type: "
+        "WheelieOneGame, param: [9]}, {type: AvoidAmbulance, param: [1]}, {type: Brake, param: [9], "
+        "isNotAvailable: true}";
     UseQuests(start + "]");
     Quests().Horn(false);
     Quests().MakeNewQuests();
@@ -118,10 +131,14 @@ TEST_F(QuestsTest, StoredQuestsThatTheListLacksFallBack) {
 
 TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuests) {
     Boot();
-    UseQuests("[{type: Horn, param: [1], xp: 200}, {type: Crash, param: [9]}, {type: HornOneGame, param: [1], xp: 100}, {type: Brake, param: [9]}, {type: Wheelie, param: [9]}]");
+    UseQuests(
+        "[{type: Horn, param: [1], xp: 200}, {type: Crash, param: [9]}, {type: HornOneGame, param: [1], xp: "
+        "100}, {type: Brake, param: [9]}, {type: Wheelie, param: [9]}]");
     Quests().Horn(false);
     OpenPanel();
-    Play("tap AcceptButton\ntap AcceptButton\nuntil stored TUV-q0 == 3\nexpect stored TUV-_xp == 300\nexpect stored TUV-_level == 2");
+    Play(
+        "tap AcceptButton\ntap AcceptButton\nuntil stored TUV-q0 == 3\nexpect stored TUV-_xp == 300\nexpect "
+        "stored TUV-_level == 2");
     Play("tap-at 500 0\nuntil shown NextButton");
     EXPECT_EQ(platform::Time::Scale(), 1);
     Play("tap NextButton\nuntil hidden QuestsDonePanel within 2");
@@ -140,7 +157,9 @@ TEST_F(QuestsTest, NoticesWaitTheirTurn) {
     UseQuests("[{type: Horn, param: [1]}, {type: MakeMoney, param: [77]}, {type: Crash, param: [9]}]");
     Quests().Horn(false);
     Me().AddCoins(80);
-    Play("expect not text QuestDoneNotifier 77\nuntil text QuestDoneNotifier 77 within 4\nuntil hidden QuestDoneNotifier within 4");
+    Play(
+        "expect not text QuestDoneNotifier 77\nuntil text QuestDoneNotifier 77 within 4\nuntil hidden "
+        "QuestDoneNotifier within 4");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ std::vector<int> DisplayOrder(const std::vector<int>& orderIndexes) {
         pointers.push_back(&items[i]);
     }
     std::vector<int> order;
-    for (const StoreItemStruct* item : ItemsPanel::InDisplayOrder(pointers)) order.push_back(item->StoreIndex());
+    for (const StoreItemStruct* item : ItemsPanel::InDisplayOrder(pointers))
+        order.push_back(item->StoreIndex());
     return order;
 }
 
@@ -40,7 +41,9 @@ TEST_F(StoreTest, QuickChangesOfCategoryLeaveOneSection) {
     Play("start 3-BarberShop\nuntil scene Store\nuntil shown Chair");
     StoreController::Instance->CategoryButton_Click(StoreCategories::Shoes);
     StoreController::Instance->CategoryButton_Click(StoreCategories::Horns);
-    Play("wait 1\nexpect scene 4-Extra\nexpect not scene 2-Clothes\nexpect not scene 3-BarberShop\nexpect hidden PreviewButton");
+    Play(
+        "wait 1\nexpect scene 4-Extra\nexpect not scene 2-Clothes\nexpect not scene 3-BarberShop\nexpect "
+        "hidden PreviewButton");
 }
 
 }  // namespace

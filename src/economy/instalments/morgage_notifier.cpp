@@ -1,9 +1,11 @@
 #include "economy/instalments/morgage_notifier.h"
 
+#include "economy/instalments/pay_morgage_window.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/ui/text.h"
+#include "ride/hud/gameplay_ui.h"
 #include "shell/players/user.h"
 
 namespace zarvo {
@@ -30,7 +32,7 @@ void MorgageNotifier::Deactivate() {
 
 void MorgageNotifier::Button_Click() {
     Deactivate();
-    // WIRE(economy): GameplayUI.payMorgageWindow.
+    if (GameplayUI::Instance) GameplayUI::Instance->payMorgageWindow->Activate();
 }
 
 }  // namespace zarvo

@@ -3,6 +3,7 @@
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "shell/helpers/strings.h"
+#include "world/streets/normal_gameplay_environment.h"
 
 namespace zarvo {
 
@@ -22,8 +23,9 @@ void QuestSettings::Describe(platform::Schema& schema) {
 }
 
 std::string QuestSettings::GetDescriptionText(QuestType type) const {
-    // WIRE(economy): the environment's sideWalkText.
-    return Of(type).descText;
+    const bool namesTheSideWalk = Quest::IsThisQuestsFromAFamily(type, QuestType::WheelieInSideWalk);
+    if (!namesTheSideWalk || !Environment::Instance) return Of(type).descText;
+    return ReplaceAll(Of(type).descText, sideWalkText, Environment::Instance->sideWalkText);
 }
 
 void QuestTextTranslator::Describe(platform::Schema& schema) {
@@ -31,7 +33,8 @@ void QuestTextTranslator::Describe(platform::Schema& schema) {
 }
 
 std::string QuestTextTranslator::GetObstacleName(int index) const {
-    // WIRE(economy): NormalGameplayEnvironment.GetObstacleName.
+    if (NormalGameplayEnvironment::Instance)
+        return NormalGameplayEnvironment::Instance->GetObstacleName(index);
     return platform::Format(generalObstacle, index);
 }
 

@@ -48,7 +48,8 @@ void StoreController::Describe(platform::Schema& schema) {
     schema.Field("currentMorgageWindow", currentMorgageWindow);
     schema.Field("purchaseSound", purchaseSound);
     schema.Field("selectSound", selectSound);
-    schema.Action("CategoryButton_Click", [this](StoreCategories category) { CategoryButton_Click(category); });
+    schema.Action("CategoryButton_Click",
+                  [this](StoreCategories category) { CategoryButton_Click(category); });
     schema.Action("BackToCategoriesButton_Click", [this] { BackToCategoriesButton_Click(); });
     schema.Action("CloseButton_Click", [this] { CloseButton_Click(); });
 }
@@ -97,8 +98,10 @@ void StoreController::Start() {
 
     itemsPanel->OnSlotClick.Subscribe(this, &StoreController::ItemClicked);
     itemsPanel->OnMorgageRequest.Subscribe(this, &StoreController::MorgageRequested);
-    currentMorgageWindow->OnClose.Subscribe(this, [this] { itemsPanel->SetSelectedItemIndex(itemsPanel->SelectedItemIndex()); });
-    User::CurrentUser->OnSelectedItemChanged.Subscribe(this, [this](StoreCategories category, int) { PlayItemSound(category); });
+    currentMorgageWindow->OnClose.Subscribe(
+        this, [this] { itemsPanel->SetSelectedItemIndex(itemsPanel->SelectedItemIndex()); });
+    User::CurrentUser->OnSelectedItemChanged.Subscribe(
+        this, [this](StoreCategories category, int) { PlayItemSound(category); });
 
     const StoreCategories category = std::exchange(NextEntrance().category, StoreCategories::Bikes);
     if (category == StoreCategories::Bikes && !NextEntrance().itemIndex) {
@@ -127,7 +130,8 @@ void StoreController::LoadSection(StoreSections section) {
     // SectionLoaded catches up with a category that was chosen meanwhile.
     if (isLoadingSection) return;
     if (currentSubStoreSection) {
-        if (currentSubStoreSection->Section() == section) return currentSubStoreSection->CategoryChanged(currentCategory);
+        if (currentSubStoreSection->Section() == section)
+            return currentSubStoreSection->CategoryChanged(currentCategory);
         SceneLoader::Unload(SceneOf(currentSubStoreSection->Section()));
     }
     isLoadingSection = true;
@@ -150,7 +154,8 @@ void StoreController::FitSectionCamera() {
     if (!currentSubStoreSection || !currentSubStoreSection->cam) return;
     const platform::Rect area = contentTransform->ScreenRect();
     const platform::Vector2 screen = platform::Canvas::ScreenSize() * platform::Canvas::Scale();
-    currentSubStoreSection->cam->SetViewport({area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y});
+    currentSubStoreSection->cam->SetViewport(
+        {area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y});
 }
 
 void StoreController::ItemClicked(int itemIndex) {
@@ -179,7 +184,8 @@ void StoreController::MorgageRequested(int itemIndex) {
 }
 
 void StoreController::PlayItemSound(StoreCategories category) {
-    platform::Mixer::Play(category == StoreCategories::Horns ? User::CurrentUser->GetSelectedHornClip() : selectSound);
+    platform::Mixer::Play(category == StoreCategories::Horns ? User::CurrentUser->GetSelectedHornClip()
+                                                             : selectSound);
 }
 
 }  // namespace zarvo

@@ -6,7 +6,7 @@
 namespace platform {
 class Image;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 

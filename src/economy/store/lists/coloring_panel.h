@@ -9,7 +9,7 @@
 namespace platform {
 class Box;
 class ScrollView;
-}
+}  // namespace platform
 
 namespace zarvo {
 

@@ -33,14 +33,16 @@ void ItemsPanel::OnCreate() {
     User::CurrentUser->OnSelectedItemChanged.Subscribe(this, [this](StoreCategories category, int index) {
         if (category == currentCategory) SetSelectedItemIndex(index);
     });
-    User::CurrentUser->OnBuySomething.Subscribe(this, [this](StoreCategories, int) { SetSelectedItemIndex(selectedItemIndex); });
+    User::CurrentUser->OnBuySomething.Subscribe(
+        this, [this](StoreCategories, int) { SetSelectedItemIndex(selectedItemIndex); });
 }
 
 void ItemsPanel::AddSlot() {
     auto& slot = slotTemplate.Instantiate<StoreSlot>(&slotsParent->GetNode());
     auto& box = slot.GetNode().Require<platform::Box>();
     slotHeight = box.Height();
-    box.SetAnchoredPosition({0, -static_cast<float>(slots.size()) * (slotHeight + SLOTS_DISTANCE) - SLOTS_BEGIN_OFFSET});
+    box.SetAnchoredPosition(
+        {0, -static_cast<float>(slots.size()) * (slotHeight + SLOTS_DISTANCE) - SLOTS_BEGIN_OFFSET});
     slot.GetNode().SetName(platform::Format("Slot {}", slots.size()));
     slot.OnClick.Subscribe(this, [this](int index) { OnSlotClick.Raise(index); });
     slot.OnMorgageRequest.Subscribe(this, [this](int index) { OnMorgageRequest.Raise(index); });
@@ -63,7 +65,9 @@ StoreDB::Items ItemsPanel::InDisplayOrder(const StoreDB::Items& items) {
     for (const StoreItemStruct* item : items) {
         if (item->orderIndex < 0 || item->orderIndex >= std::ssize(ordered)) continue;
         if (const StoreItemStruct* rival = std::exchange(ordered[item->orderIndex], item)) {
-            platform::Log("--- category {} two item want to be in position {}, items {} and {}", platform::NameOf(item->Category()), item->orderIndex, item->StoreIndex(), rival->StoreIndex());
+            platform::Log("--- category {} two item want to be in position {}, items {} and {}",
+                          platform::NameOf(item->Category()), item->orderIndex, item->StoreIndex(),
+                          rival->StoreIndex());
         }
     }
     for (const StoreItemStruct* item : items) {
@@ -82,7 +86,8 @@ void ItemsPanel::RefreshItems() {
         }
     }
     SetSelectedItemIndex(User::CurrentUser->GetSelectedItem(currentCategory));
-    slotsParent->SetHeight(SLOTS_BEGIN_OFFSET + (slotHeight + SLOTS_DISTANCE) * static_cast<float>(items.size()));
+    slotsParent->SetHeight(SLOTS_BEGIN_OFFSET +
+                           (slotHeight + SLOTS_DISTANCE) * static_cast<float>(items.size()));
 
     const StoreSlot* target = SlotOf(StoreController::TakeDefaultItemIndex().value_or(selectedItemIndex));
     ScrollTo(target ? -slotHeight / 2 - target->GetNode().LocalPosition().y : 0);

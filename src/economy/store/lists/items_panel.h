@@ -12,11 +12,12 @@ namespace platform {
 class Animator;
 class Box;
 class ScrollView;
-}
+}  // namespace platform
 
 namespace zarvo {
 
-// The store's scrolling list of the items of one category. Indexes are the catalogue's, whatever the order shown.
+// The store's scrolling list of the items of one category. Indexes are the catalogue's, whatever the order
+// shown.
 class ItemsPanel final : public platform::Component {
 public:
     static constexpr float SLOTS_DISTANCE = 70;

@@ -82,7 +82,9 @@ void StoreSlot::SetState(SlotState newState, const SlotColors& colors) {
     selectOverlay->SetShown(isAvailable && !isLocked && !state.isSelected);
     selectedOverlay->SetShown(isAvailable && state.isSelected);
     morgageOverlay->SetShown(isAvailable && state.isMorgage);
-    if (state.isMorgage) morgageText->SetText(platform::Format(Formats::Instance->morgagesRemainedFormat, User::CurrentUser->PaymentsRemained()));
+    if (state.isMorgage)
+        morgageText->SetText(platform::Format(Formats::Instance->morgagesRemainedFormat,
+                                              User::CurrentUser->PaymentsRemained()));
     backgroundImage->SetColor(ColorOf(state, colors));
 }
 

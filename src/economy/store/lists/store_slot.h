@@ -10,7 +10,7 @@ namespace platform {
 class Box;
 class Image;
 class Text;
-}
+}  // namespace platform
 
 namespace zarvo {
 

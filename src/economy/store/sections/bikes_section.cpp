@@ -45,7 +45,8 @@ void BikesSection::ShowModel(int index) {
 
     if (currentBike) currentBike->GetNode().Destroy();
     currentBike = &bike.itemTemplate.Instantiate<Bike>(bikeParentTransform.Get());
-    if (const int colorIndex = User::CurrentUser->GetSelectedBikeColor(index); colorIndex != 0) Paint(colorIndex);
+    if (const int colorIndex = User::CurrentUser->GetSelectedBikeColor(index); colorIndex != 0)
+        Paint(colorIndex);
 }
 
 void BikesSection::Paint(int colorIndex) {

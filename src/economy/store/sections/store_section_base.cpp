@@ -30,7 +30,8 @@ void StoreSectionBase::OnCreate() {
         area.Arrange();
         ownCanvas.Destroy();
     }
-    User::CurrentUser->OnSelectedItemChanged.Subscribe(this, &StoreSectionBase::CurrentUser_OnSelectedItemChanged);
+    User::CurrentUser->OnSelectedItemChanged.Subscribe(this,
+                                                       &StoreSectionBase::CurrentUser_OnSelectedItemChanged);
     Open();
     StoreController::Instance->SectionLoaded(*this);
 }

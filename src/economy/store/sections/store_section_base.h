@@ -6,7 +6,7 @@
 namespace platform {
 class Box;
 class Camera;
-}
+}  // namespace platform
 
 namespace zarvo {
 
@@ -31,7 +31,8 @@ private:
     void OnDestroy() final;
 
     StoreSections section = StoreSections::Bikes;
-    platform::Ref<platform::Box> rectTransform;  // the section's controls, which move into the store's content area
+    platform::Ref<platform::Box>
+        rectTransform;  // the section's controls, which move into the store's content area
 };
 
 // The accessories stall. Horns are heard rather than seen, so it has no preview.

@@ -17,14 +17,19 @@ void TechnicalInfoBoard::Describe(platform::Schema& schema) {
 }
 
 std::array<TechnicalInfoBoard::Bar, 5> TechnicalInfoBoard::Bars() const {
-    return {{{&BikeInfo::speed, speedSlider}, {&BikeInfo::acceleration, acceleration}, {&BikeInfo::brakePower, brakeSlider}, {&BikeInfo::technical, technicalSlider}, {&BikeInfo::consumeRate, consumeSlider}}};
+    return {{{&BikeInfo::speed, speedSlider},
+             {&BikeInfo::acceleration, acceleration},
+             {&BikeInfo::brakePower, brakeSlider},
+             {&BikeInfo::technical, technicalSlider},
+             {&BikeInfo::consumeRate, consumeSlider}}};
 }
 
 void TechnicalInfoBoard::Init() {
     constexpr float kHeadroom = 1.02f;
     for (const Bar& bar : Bars()) {
         float best = 0;
-        for (const BikeItemSrtuct& bike : StoreDB::Instance->Bikes()) best = std::max(best, bike.bikeInfo.*bar.stat);
+        for (const BikeItemSrtuct& bike : StoreDB::Instance->Bikes())
+            best = std::max(best, bike.bikeInfo.*bar.stat);
         bar.slider->SetRange(0, best * kHeadroom);
     }
 }
