@@ -6,14 +6,33 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
+#include "platform/device/links.h"
 #include "services/adverts/ad_timing.h"
 #include "services/adverts/interestial_ad_manager.h"
 #include "shell/game_controller.h"
+#include "shell/general_settings.h"
 #include "shell/players/user.h"
 #include "shell/windows/common_ui.h"
 #include "shell/windows/message_box.h"
 
 namespace zarvo {
+namespace {
+
+// Empty for a favour without a page.
+std::string PageOf(FreeCoinItemType type) {
+    const GeneralSettings& settings = *GeneralSettings::Instance;
+    const StoreSpecificSettings* store = settings.StoreSpecificSetting();
+    switch (type) {
+        case FreeCoinItemType::FollowInstagram: return settings.instagramUrl;
+        case FreeCoinItemType::LikeFacebook: return settings.facebookUrl;
+        case FreeCoinItemType::JoinTelegram: return settings.telegramUrl;
+        case FreeCoinItemType::VisitOurGames: return store ? store->visitOurGamesUrl : "";
+        case FreeCoinItemType::UpdateTheGame: return store ? store->storeUrl : "";
+        default: return "";
+    }
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(FreeCoinsMenu);
 
@@ -76,7 +95,7 @@ void FreeCoinsMenu::FreeCoinCollected(FreeCoinItemType item) {
 
 void FreeCoinsMenu::FreeCoinsMenu_OnClick(FreeCoinItemType type) {
     requestedItem = type;
-    // WIRE(economy): open the page.
+    if (const std::string url = PageOf(type); !url.empty()) platform::OpenUrl(url);
     if (type == FreeCoinItemType::VideoAd)
         InterestialAdManager::Instance->ShowAd({this, &FreeCoinsMenu::VideoAdComplete});
 }
