@@ -91,7 +91,6 @@ TEST_F(Players, EachTurnOfACurtainCancelsTheOneBefore) {
 }
 
 TEST_F(Players, AFaultyVersionEndsOnTheUpdateScene) {
-    if (!platform::Content::Has("scenes", "Update")) GTEST_SKIP();  // WIRE(menus): drop this line.
     Boot();
     Play("store-text fvs \"1,, " + GameController::Instance->VersionText() +
          " \"\nrestart\nwait 5\nexpect scene Update");

@@ -1,14 +1,11 @@
 #include "shell/menus/info_scene.h"
 
-#include <cmath>
-
 #include "economy/coins/coins_board.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "shell/game_controller.h"
-#include "shell/players/player_data.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
 #include "storyrun/line/story_line.h"
@@ -55,10 +52,7 @@ void InfoScene::SetUpTexts() {
 }
 
 void InfoScene::Save() const {
-    StoryLine& story = *GameController::Instance->currentStory;
-    PlayerData::SetFloat("story_" + story.Tag(),
-                         std::trunc(nodeSlider->GetValue()) + progressSlider->GetValue() / 100);
-    story.Load();
+    GameController::Instance->currentStory->SetAndSave(static_cast<int>(nodeSlider->GetValue()), progressSlider->GetValue() / 100);
 }
 
 }  // namespace zarvo
