@@ -55,11 +55,17 @@ void GameController::Describe(platform::Schema& schema) {
     schema.Field("store", store);
     schema.Field("loading", loading);
     schema.Field("loadingStore", loadingStore);
-    schema.Field("currentStory", currentStory);
+    schema.Field("roadStory", roadStory);
+    schema.Field("deliveryStory", deliveryStory);
     schema.Field("menuMusic", menuMusic);
     schema.Field("kachingSound", kachingSound);
     schema.Field("minVolume", minVolume);
     schema.Field("maxVolume", maxVolume);
+}
+
+void GameController::OnCreate() {
+    Instance = this;
+    currentStory = roadStory;
 }
 
 void GameController::Start() {

@@ -52,6 +52,9 @@ public:
 
     // --- The facts of a run
 
+    // A delivery run plays none of the road story's scenes, so it follows a line of its own.
+    void ChooseStoryLine(bool isDeliveryRun) { currentStory = isDeliveryRun ? deliveryStory : roadStory; }
+
     void GameStarted();
     void GameEnded();
     void CoveredDistance(float distance, bool isBraking, bool isDoingWheelie, bool isInSideWalk,
@@ -109,7 +112,7 @@ public:
     platform::Event<> OnGameEnded;
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void Start() override;
     platform::Routine StartOperations();
     void UserRegistered(const std::string& username, bool isMale);
@@ -122,6 +125,8 @@ private:
     float minVolume = -40;
     float maxVolume = 0;
 
+    platform::Ref<StoryLine> roadStory;
+    platform::Ref<StoryLine> deliveryStory;
     platform::Ref<Loading> currentLoading;
     platform::Ref<Conversation> currentConversation;
     int currentVersion = 0;

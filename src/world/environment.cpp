@@ -67,6 +67,7 @@ void Environment::Describe(Schema& schema) {
     schema.Field("sideWalkText", sideWalkText);
     schema.Field("wheelTracks", wheelTracks);
     schema.Field("heroControllerTemplate", heroControllerTemplate);
+    schema.Field("musicClips", musicClips);
 }
 
 void Environment::OnCreate() {
@@ -152,9 +153,7 @@ void Environment::ShowStoryHitchhiker(const Template& person, Template conversat
     auto& walker = person.Instantiate<StoryHitchhiker>(&GetNode());
     walker.Activate(View().Right() + kWalkInMetresBeyondView, Gameplay::CurrentHero()->Lane());
     walker.OnDone.Subscribe(this, [conversationTemplate, conversationDoneMethod] {
-        // WIRE(roadstory): GameController.LoadConversation(conversationTemplate, conversationDoneMethod)
-        // instead.
-        conversationDoneMethod();
+        GameController::Instance->LoadConversation(conversationTemplate, conversationDoneMethod);
     });
 }
 

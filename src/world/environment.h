@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/content/display_text.h"
 #include "platform/content/template.h"
 #include "platform/core/component.h"
@@ -74,6 +75,7 @@ public:
     platform::DisplayText sideWalkText;
     platform::Ref<WheelTracks> wheelTracks;
     platform::Template heroControllerTemplate;
+    std::vector<platform::AudioClip> musicClips;  // a place's own tunes, instead of the run's
 
 protected:
     void OnCreate() override;

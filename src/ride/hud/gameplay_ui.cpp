@@ -10,8 +10,12 @@
 #include "ride/windows/map_indicator_panel.h"
 #include "ride/windows/pause_window.h"
 #include "shell/game_controller.h"
+#include "shell/players/user.h"
 #include "shell/scenes/scene.h"
 #include "shell/scenes/scene_names.h"
+#include "storyrun/line/story_items_needed_window.h"
+#include "storyrun/line/story_line.h"
+#include "storyrun/line/story_panel.h"
 
 namespace zarvo {
 
@@ -22,6 +26,8 @@ REGISTER_COMPONENT(GameplayUI);
 void GameplayUI::Describe(Schema& schema) {
     HudScene::Describe(schema);
     schema.Field("startOffersWindow", startOffersWindow);
+    schema.Field("itemsNeededWindow", itemsNeededWindow);
+    schema.Field("storyPanel", storyPanel);
     schema.Field("phoneIndicator", phoneIndicator);
     schema.Field("mapIndicatorPanel", mapIndicatorPanel);
 }
@@ -36,20 +42,26 @@ void GameplayUI::Begin() {
     phoneIndicator->OnDone.Subscribe(this, [] { NormalGamePlay::Instance->heroController->PickupPhone(); });
     if (mapIndicatorPanel) mapIndicatorPanel->Deactivate();
 
-    // WIRE(roadstory): on a HaveItem part itemsNeededWindow opens first, and the offers when it closes.
     startOffersWindow->OnClose.Subscribe(this, &GameplayUI::OffersClosed);
-    startOffersWindow->Activate();
+    if (GameController::Instance->currentStory->CurrentStoryPart().type != StoryPartType::HaveItem) {
+        return startOffersWindow->Activate();
+    }
+    itemsNeededWindow->OnClose.Subscribe(this, [this] { startOffersWindow->Activate(); });
+    itemsNeededWindow->Activate();
 }
 
 void GameplayUI::OffersClosed() {
     const StartOffer* offer = startOffersWindow->SelectedOffer();
-    if (offer && NormalGamePlay::Instance)
+    if (offer && NormalGamePlay::Instance) {
         NormalGamePlay::Instance->heroController->Rush(offer->meters, offer->time);
+    } else if (offer) {
+        User::CurrentUser->AddCoins(offer->price);  // there is no head start on foot
+    }
     ReadyToStart();
 }
 
 void GameplayUI::HeroIsRidingIn() {
-    // WIRE(roadstory): ShowStoryPanel.
+    storyPanel->Activate();
 }
 
 void GameplayUI::Phone(const std::string& callerName) {
@@ -66,9 +78,7 @@ void GameplayUI::Restart() {
     Gameplay::Instance->StopMusic();
     switch (GameController::Instance->Mode) {
         case GameMode::Normal:
-        case GameMode::Moharram:
-            // WIRE(roadstory): the story line's environment and play type instead.
-            return Scene::LoadGameplay(Scene::SelectedEnvironment(), GameplayTypes::Normal);
+        case GameMode::Moharram: return GameController::Instance->currentStory->LoadNextRun();
         case GameMode::Japan: return Scene::LoadGameplay(Environments::Japan, GameplayTypes::Normal);
         case GameMode::Story: return;
     }

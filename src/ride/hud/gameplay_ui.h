@@ -10,6 +10,8 @@ namespace zarvo {
 class MapIndicatorPanel;
 class PhoneIndicator;
 class StartOffersWindow;
+class StoryItemsNeededWindow;
+class StoryPanel;
 
 // The HUD scene of the normal run and the chase. It adds the start windows and the phone.
 class GameplayUI final : public HudScene {
@@ -33,6 +35,8 @@ private:
     void Restart();
 
     platform::Ref<StartOffersWindow> startOffersWindow;
+    platform::Ref<StoryItemsNeededWindow> itemsNeededWindow;
+    platform::Ref<StoryPanel> storyPanel;
     platform::Ref<PhoneIndicator> phoneIndicator;
     platform::Ref<MapIndicatorPanel> mapIndicatorPanel;
 };

@@ -53,7 +53,6 @@ private:
     platform::Ref<platform::Node> menuBlackScreen;
     platform::Ref<CinematicLines> cinematicLines;
     platform::Ref<QuestsDonePanel> questDonePanel;
-    // WIRE(roadstory): storyPanel, ShowStoryPanel.
     bool readyToStart = false;
 };
 

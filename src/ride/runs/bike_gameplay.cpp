@@ -8,13 +8,14 @@
 #include "ride/hud/hud.h"
 #include "ride/hud/hud_input.h"
 #include "ride/hud/hud_scene.h"
+#include "ride/passengers/companion.h"
 #include "ride/riders/bike_hero_controller.h"
 #include "ride/runs/gameplay.h"
 #include "ride/voices/starting_dialogue.h"
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
-#include "shell/scenes/scene.h"
 #include "shell/scenes/scene_names.h"
+#include "storyrun/line/story_line.h"
 #include "world/environment.h"
 
 namespace zarvo {
@@ -70,6 +71,7 @@ void BikeGameplay::BrakeButton(bool isPressed) {
 }
 
 void BikeGameplay::PrepareHero() {
+    if (!currentEnvironment->musicClips.empty()) musicClips = currentEnvironment->musicClips;
     PlayRandomMusic();
     TakeBackUnpaidItem();
     bikeHero = &currentEnvironment->heroControllerTemplate.Instantiate<BikeHeroController>(&GetNode());
@@ -80,7 +82,22 @@ void BikeGameplay::PrepareHero() {
         FollowWithCamera(bikeHero->HeadTransform().Position());
     });
     PrepareBike(*bikeHero);
-    // WIRE(roadstory): make StoryLine.GetCurrentCompanion, give it its metres, and bikeHero->SetCompanion.
+    TakeOnStoryCompanion();
+}
+
+void BikeGameplay::TakeOnStoryCompanion() {
+    int total = 0;
+    int remaining = 0;
+    const Template passenger = GameController::Instance->currentStory->GetCurrentCompanion(total, remaining);
+    if (!passenger) return;
+    Companion& companion = passenger.Instantiate<Companion>(&GetNode());
+    if (remaining < 0) {
+        companion.donotCountMeters = true;
+    } else {
+        companion.totalMeters = total;
+        companion.remainingMeters = remaining;
+    }
+    bikeHero->SetCompanion(companion);
 }
 
 void BikeGameplay::EnvironmentLoaded(Environment& environment) {
@@ -152,9 +169,9 @@ void BikeGameplay::HeroIsOut() {
     bikeHero->EndWheelie();
     bikeHero->EndMove();
     GameController::Instance->isRoundStillGoingOn = true;
-    // WIRE(roadstory): StoryLine.GameDone(session), then load the story line's environment and play type
-    // instead.
-    Scene::LoadGameplay(currentEnvironment->environment, GameplayTypes::Normal);
+    StoryLine& story = *GameController::Instance->currentStory;
+    story.GameDone(GameController::Instance->gameSession);
+    story.LoadNextRun();
 }
 
 }  // namespace zarvo

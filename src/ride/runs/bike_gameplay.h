@@ -39,6 +39,7 @@ protected:
 
 private:
     platform::Routine RideIn();
+    void TakeOnStoryCompanion();
     void TakeOverFromPlayer();
     void HeroIsOut();
     float MetresBehindRig() const;

@@ -11,10 +11,12 @@
 #include "ride/hud/hud_input.h"
 #include "ride/riders/hero_controller.h"
 #include "ride/riders/near_miss_effect.h"
+#include "ride/voices/starting_dialogue.h"
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
 #include "shell/scenes/scene_base.h"
+#include "storyrun/line/story_line.h"
 #include "world/environment.h"
 #include "world/pickups/coin.h"
 #include "world/pickups/showing_coin.h"
@@ -59,8 +61,10 @@ void Gameplay::HUDLoaded() {
 }
 
 void Gameplay::EnvironmentLoaded(Environment& environment) {
-    // WIRE(roadstory): make startDialogue from StoryLine.GetCurrentStartDialog, its node named after the
-    // template.
+    if (const Template lines = GameController::Instance->currentStory->GetCurrentStartDialog()) {
+        startDialogue = &lines.Instantiate<StartingDialogue>(&GetNode());
+        startDialogue->GetNode().SetName(lines.Name());  // the name by which they count as heard
+    }
     currentEnvironment = &environment;
     GameController::Instance->gameSession.StartCount();
     PrepareHero();

@@ -79,6 +79,7 @@ protected:
     // Moves the camera after the point, and the background with it.
     void FollowWithCamera(platform::Vector3 point);
 
+    std::vector<platform::AudioClip> musicClips;
     float musicLowVolume = 0.3f;
 
 private:
@@ -87,7 +88,6 @@ private:
     platform::Routine ShowCoins(int coins, platform::Vector3 position, float distanceX);
 
     platform::Ref<platform::AudioSource> musicPlayer;
-    std::vector<platform::AudioClip> musicClips;
     std::array<platform::Ref<ShowingCoinsPool>, 3> showingCoinsPool;
     platform::Ref<NearMissEffectsPool> nearMissPool;
     size_t musicIndex = 0;

@@ -3,6 +3,8 @@
 #include "platform/content/schema.h"
 #include "platform/core/node.h"
 #include "ride/bikes/bike.h"
+#include "ride/bikes/bike_rider.h"
+#include "ride/hud/gameplay_ui.h"
 #include "ride/hud/hud.h"
 #include "ride/hud/hud_input.h"
 #include "ride/hud/hud_scene.h"
@@ -10,7 +12,11 @@
 #include "ride/riders/normal_hero_controller.h"
 #include "ride/runs/bike_gameplay.h"
 #include "ride/stunts/move_balance_panel.h"
+#include "ride/voices/starting_dialogue.h"
+#include "shell/game_controller.h"
 #include "shell/players/user.h"
+#include "storyrun/line/story_line.h"
+#include "world/environment.h"
 
 namespace zarvo {
 
@@ -19,6 +25,7 @@ using namespace platform;
 REGISTER_COMPONENT(NormalGamePlay);
 
 constexpr int kNearMissCoins = 3;
+constexpr float kSecondsAfterConversation = 1;
 
 void NormalGamePlay::Describe(Schema& schema) {
     BikeGameplay::Describe(schema);
@@ -42,7 +49,7 @@ void NormalGamePlay::HUDLoaded() {
 
 void NormalGamePlay::PrepareBike(BikeHeroController& hero) {
     heroController = &hero.GetNode().Require<NormalHeroController>();
-    // WIRE(roadstory): hero.bikeRider->OnPhonePickedUp starts the phone conversation.
+    hero.bikeRider->OnPhonePickedUp.Subscribe(this, [this] { StartConversation(phoneConversationTemplate); });
     heroController->OnMoveRequest.Subscribe(this, &NormalGamePlay::MoveRequested);
     heroController->OnMoveEnded.Subscribe(this, [this] { moveBalancePanel->Deactivate(); });
     hero.SetBike(User::CurrentUser->InstantiateSelectedBike());
@@ -82,18 +89,54 @@ void NormalGamePlay::MoveButton(ButtonActionState state, int moveNumber) {
 }
 
 void NormalGamePlay::HeroStopped() {
-    // WIRE(roadstory): DoTheActions instead.
-    ActualGameOver();
+    DoTheActions();
 }
 
 void NormalGamePlay::GameOver() {
-    // WIRE(roadstory): DoTheActions instead, when the current trigger waits for the crash.
+    if (GameController::Instance->currentStory->IsWaitingForCrash()) return DoTheActions();
     ActualGameOver();
 }
 
+void NormalGamePlay::DoTheActions() {
+    if (startDialogue) startDialogue->Stop();
+    SetMusicVolume(musicLowVolume);
+    const StoryTrigger* trigger = GameController::Instance->currentStory->CurrentTrigger();
+    if (!trigger) return ActualGameOver();
+    for (const StoryTriggerAction& action : trigger->actions) Do(action);
+    if (!trigger->HasConversation()) ActualGameOver();
+}
+
+void NormalGamePlay::Do(const StoryTriggerAction& action) {
+    GameplayUI& ui = *GameplayUI::Instance;
+    if (action.IsConversation()) ui.ShowCinematicLines();
+    switch (action.type) {
+        case StoryTriggerActionType::ConversationPhone:
+            phoneConversationTemplate = action.conversationTemplate;
+            return ui.Phone(action.phoneConversationCallerName);
+        case StoryTriggerActionType::ConversationSomeOne:
+            if (!action.actionTemplate) return StartConversation(action.conversationTemplate);
+            return currentEnvironment->ShowStoryHitchhiker(action.actionTemplate, action.conversationTemplate,
+                                                           {this, &NormalGamePlay::ConversationDone});
+        case StoryTriggerActionType::Movie: ui.movieScene = action.movie; return;
+        case StoryTriggerActionType::AddCompanion: companionName = action.actionTemplate.Name(); return;
+        default: return;  // the next run looks the others up
+    }
+}
+
+void NormalGamePlay::StartConversation(const Template& conversation) {
+    GameController::Instance->LoadConversation(conversation, {this, &NormalGamePlay::ConversationDone});
+}
+
+void NormalGamePlay::ConversationDone() {
+    HudScene::Instance->HideCinematicLines();
+    Invoke(kSecondsAfterConversation, &NormalGamePlay::ActualGameOver);
+}
+
 void NormalGamePlay::ActualGameOver() {
-    // WIRE(roadstory): StoryLine.GameDone(session) first, and StoryLine.CompanionAdded last.
+    StoryLine& story = *GameController::Instance->currentStory;
+    story.GameDone(GameController::Instance->gameSession);
     HudScene::Instance->ShowGameOverMenu();
+    if (!companionName.empty()) story.CompanionAdded(companionName);
 }
 
 }  // namespace zarvo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "platform/content/template.h"
 #include "ride/hud/hud_input.h"
 #include "ride/runs/bike_gameplay.h"
 
@@ -8,6 +11,7 @@ namespace zarvo {
 class BikeHeroController;
 class MoveBalancePanel;
 class NormalHeroController;
+struct StoryTriggerAction;
 
 // The endless run through a city, with its stunt moves.
 class NormalGamePlay final : public BikeGameplay {
@@ -32,7 +36,16 @@ private:
 
     void MoveRequested(int moveNumber);
     void MoveButton(ButtonActionState state, int moveNumber);
+
+    // The story's scene at a stop or a crash; the game over follows it.
+    void DoTheActions();
+    void Do(const StoryTriggerAction& action);
+    void StartConversation(const platform::Template& conversation);
+    void ConversationDone();
     void ActualGameOver();
+
+    platform::Template phoneConversationTemplate;
+    std::string companionName;  // of the passenger whom this round's trigger added
 };
 
 }  // namespace zarvo

@@ -8,6 +8,7 @@
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
 #include "shell/windows/window_base.h"
+#include "storyrun/line/story_line.h"
 
 namespace zarvo {
 
@@ -36,8 +37,10 @@ void PauseWindow::OnCreate() {
 
 void PauseWindow::Activating() {
     if (GameController::Instance->Mode == GameMode::Story) return;
-    // WIRE(roadstory): fill and show storyQuestObject when the current part has a description.
-    storyQuestObject->Hide();
+    const StoryLine& story = *GameController::Instance->currentStory;
+    storyQuestObject->SetShown(!story.CurrentStoryPart().description.IsEmpty());
+    storyQuestText->SetText(story.CurrentStoryPart().description);
+    storyQuestToGoText->SetText(story.GetToGoText());
     for (int slot = 0; slot < std::ssize(questSlots); ++slot) questSlots[slot]->SetQuest(slot);
 }
 

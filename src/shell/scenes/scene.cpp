@@ -79,6 +79,9 @@ void Scene::ActuallyLoadCurrentScene() {
 }
 
 void Scene::ContinueLoadingScene() {
+    const bool isDeliveryRun =
+        CurrentScene() == Scenes::Gameplay && SelectedGameplay() == GameplayTypes::StoryMode;
+    if (GameController::Instance) GameController::Instance->ChooseStoryLine(isDeliveryRun);
     platform::SceneLoader::Load(GetSceneName(CurrentScene()));
 }
 

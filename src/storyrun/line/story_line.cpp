@@ -5,9 +5,11 @@
 
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
+#include "ride/runs/gameplay.h"
 #include "shell/game_session.h"
 #include "shell/players/player_data.h"
 #include "shell/players/user.h"
+#include "shell/scenes/scene.h"
 #include "storyrun/line/to_go_text.h"
 
 namespace zarvo {
@@ -102,7 +104,12 @@ void StoryLine::CarryOut(const StoryTrigger& trigger) {
 
     // Every later fact finds the same trigger again, but a run ends only once.
     if (!std::exchange(canEndRun, false)) return;
-    // WIRE(roadstory): Gameplay's StopTheHero or StopTheCameraAndLetHeroExit.
+    if (!Gameplay::Instance) return;
+    if (trigger.type == StoryTriggerType::StopTheHero) {
+        Gameplay::Instance->StopTheHero();
+    } else {
+        Gameplay::Instance->StopTheCameraAndLetHeroExit();
+    }
 }
 
 void StoryLine::GameDone(const GameSession& session) {
@@ -144,6 +151,10 @@ std::optional<StoryLine::PlacedAction> StoryLine::GetNextActionOfType(StoryTrigg
         }
     }
     return {};
+}
+
+void StoryLine::LoadNextRun() const {
+    Scene::LoadGameplay(GetCurrentEnvironment(), GetCurrentGameplayType());
 }
 
 Environments StoryLine::GetCurrentEnvironment() const {

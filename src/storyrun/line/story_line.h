@@ -46,9 +46,13 @@ public:
 
     // Null when there is none.
     const StoryTrigger* CurrentTrigger() const { return currentTrigger; }
+    bool IsWaitingForCrash() const {
+        return currentTrigger && currentTrigger->type == StoryTriggerType::WaitUntilCrash;
+    }
 
     // --- What the next run is like
 
+    void LoadNextRun() const;
     Environments GetCurrentEnvironment() const;
     Environments GetNextEnvironment() const;
     GameplayTypes GetCurrentGameplayType() const;

@@ -24,6 +24,10 @@ void StoryTrigger::Describe(platform::Schema& schema) {
     schema.Field("actions", actions);
 }
 
+bool StoryTrigger::HasConversation() const {
+    return std::ranges::any_of(actions, &StoryTriggerAction::IsConversation);
+}
+
 const StoryTriggerAction* StoryTrigger::GetActionsOfType(StoryTriggerActionType wanted) const {
     const auto found = std::ranges::find(actions, wanted, &StoryTriggerAction::type);
     return found == actions.end() ? nullptr : &*found;

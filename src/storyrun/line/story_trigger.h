@@ -26,6 +26,11 @@ enum class StoryTriggerActionType {
 struct StoryTriggerAction {
     void Describe(platform::Schema& schema);
 
+    bool IsConversation() const {
+        return type == StoryTriggerActionType::ConversationPhone ||
+               type == StoryTriggerActionType::ConversationSomeOne;
+    }
+
     StoryTriggerActionType type = StoryTriggerActionType::ConversationPhone;
     Environments environment = Environments::Tehran;
     GameplayTypes gameplay = GameplayTypes::Normal;
@@ -42,6 +47,7 @@ struct StoryTrigger {
     void Describe(platform::Schema& schema);
 
     bool HasActionsOfType(StoryTriggerActionType wanted) const { return GetActionsOfType(wanted) != nullptr; }
+    bool HasConversation() const;
 
     // The first one; null when there is none.
     const StoryTriggerAction* GetActionsOfType(StoryTriggerActionType wanted) const;

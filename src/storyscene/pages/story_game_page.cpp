@@ -6,8 +6,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
+#include "storyrun/line/story_line.h"
 #include "storyscene/episodes/story_data.h"
 #include "storyscene/events/event_manager.h"
 #include "storyscene/pages/story_bike.h"
@@ -121,7 +123,7 @@ void Story_GamePage::OnPlayClick(int mode) {
 void Story_GamePage::playGame() {
     if (!User::CurrentUser->HasItem(kStoryBikes, currentSelectedIndex)) return Say(notBoughtMessage);
     User::CurrentUser->ItemSelected(kStoryBikes, currentSelectedIndex);
-    // WIRE(roadstory): the story line's FreePlayEnvironment becomes StoryTehran.
+    GameController::Instance->currentStory->FreePlayEnvironment = Environments::StoryTehran;
     Scene::LoadGameplay(Environments::StoryTehran, GameplayTypes::StoryMode);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/random.h"
 #include "ride/riders/hero_controller.h"
 #include "ride/runs/gameplay.h"
+#include "shell/game_controller.h"
+#include "storyrun/line/story_line.h"
 #include "world/people/npc.h"
 #include "world/people/npc_hitchhiker.h"
 #include "world/people/npc_type.h"
@@ -55,8 +57,13 @@ void NormalGameplayEnvironment::InitializeObjects() {
 void NormalGameplayEnvironment::SetUpRoadTablet() {
     if (!roadTablet) return Log("road tablet null");
     roadTablet->Deactivate();
-    // WIRE(roadstory): log "story null" / "story part null"; on a Distance node with a next city,
-    // roadTablet->Activate(fmod(d, 1000), d, city).
+    const StoryLine& story = *GameController::Instance->currentStory;
+    std::string city;
+    float distance = 0;
+    if (story.CurrentStoryPart().type == StoryPartType::Distance &&
+        story.GetNextEnvironmentInfo(city, distance)) {
+        roadTablet->Activate(std::fmod(distance, RoadTablet::kSpacingMetres), distance, city);
+    }
 }
 
 void NormalGameplayEnvironment::Update() {

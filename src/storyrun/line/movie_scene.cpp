@@ -1,0 +1,24 @@
+#include "storyrun/line/movie_scene.h"
+
+#include "platform/content/schema.h"
+#include "shell/game_controller.h"
+#include "storyrun/line/story_line.h"
+#include "storyscene/video/video_player_system.h"
+
+namespace zarvo {
+
+REGISTER_COMPONENT(MovieScene);
+
+void MovieScene::Describe(platform::Schema& schema) {
+    SceneBase::Describe(schema);
+    schema.Field("player", player);
+    schema.Field("clip", clip);
+}
+
+void MovieScene::Start() {
+    SceneBase::Start();
+    if (!IsGameRunning()) return;
+    player->PlayVideo(clip, true, {this, [] { GameController::Instance->currentStory->LoadNextRun(); }});
+}
+
+}  // namespace zarvo

@@ -1,0 +1,69 @@
+#include "storyrun/line/story_panel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/animation/animator.h"
+#include "platform/content/schema.h"
+#include "platform/ui/text.h"
+#include "shell/game_controller.h"
+#include "storyrun/line/story_line.h"
+
+namespace zarvo {
+namespace {
+
+constexpr std::string_view kMainStoryTag = "main-story";
+constexpr int kSuitNode = 7;
+
+// All in display order.
+constexpr std::array kSuitPieces{"ﺖﻛ", "ﺭﺍﻮﻠﺷ", "ﺶﻔﻛ"};  // jacket, trousers, shoes
+constexpr const char* kAnd = " و ";
+constexpr const char* kBuyAndWear = "ﻦﻛ ﺖﻨﺗ ﻭ ﺮﺨﺑ ﻯﺩﺎﻣﻭﺩ";  // Buy and put on the groom's...
+constexpr const char* kWear = "ﻦﻛ ﺖﻨﺗ ﻭﺭ ﻯﺩﺎﻣﻭﺩ";           // Put on the groom's...
+
+}  // namespace
+
+REGISTER_COMPONENT(StoryPanel);
+
+void StoryPanel::Describe(platform::Schema& schema) {
+    schema.Field("myAnimator", myAnimator);
+    schema.Field("text", text);
+    schema.Field("togoText", togoText);
+    schema.Field("stayDuration", stayDuration);
+    schema.Action("Deactivate", [this] { Deactivate(); });
+}
+
+void StoryPanel::Activate() {
+    const StoryLine& line = *GameController::Instance->currentStory;
+    const StoryPart& part = line.CurrentStoryPart();
+    if (part.description.IsEmpty()) return;
+    if (line.Tag() != kMainStoryTag || line.NodeIndex() != kSuitNode) {
+        Show(part.description, part.MustShowToGoText() ? line.GetToGoText() : "-");
+    } else if (const std::string reminder = SuitReminder(part); !reminder.empty()) {
+        Show(reminder, "");
+    }
+}
+
+std::string StoryPanel::SuitReminder(const StoryPart& part) const {
+    const bool ownsAll = part.ItemsToBuy().empty();
+    const std::vector<StoreItemRefrence> missing = ownsAll ? part.ItemsToUse() : part.ItemsToBuy();
+    std::string names;
+    for (size_t i = 0; i < part.requiredItems.size(); ++i) {
+        if (std::ranges::count(missing, part.requiredItems[i]) == 0) continue;
+        names = kSuitPieces.at(i) + (names.empty() ? "" : kAnd + names);
+    }
+    return names.empty() ? "" : (ownsAll ? kWear : kBuyAndWear) + (" " + names);
+}
+
+void StoryPanel::Show(const std::string& goal, const std::string& toGo) {
+    text->SetText(goal);
+    togoText->SetText(toGo);
+    GetNode().Show();
+    Invoke(stayDuration, [this] { myAnimator->SetTrigger("go"); });
+}
+
+void StoryPanel::Deactivate() {
+    GetNode().Hide();
+}
+
+}  // namespace zarvo
