@@ -1,6 +1,7 @@
 // Draws templates and scenes into a PNG, without the game's own components or any sound.
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
 
 #include "platform/content/component_types.h"
@@ -19,10 +20,14 @@ Bitmap ContactSheet(const std::vector<Bitmap>& shots, int columns) {
     return sheet;
 }
 
-void Render(const Options& options) {
-    Studio studio(options);
-    platform::ComponentType::LeaveOutUnknown();
+void WriteFilm(Studio& studio, const Options& options) {
+    std::ofstream frames(options.output, std::ios::binary);
+    for (const std::string& subject : options.subjects)
+        studio.Film(subject, *options.filmFramesPerSecond, frames);
+    if (!frames.flush()) throw std::runtime_error("cannot write " + options.output);
+}
 
+void WritePicture(Studio& studio, const Options& options) {
     std::vector<Bitmap> shots;
     for (const std::string& subject : options.subjects) {
         for (const std::string& clip :
@@ -37,6 +42,12 @@ void Render(const Options& options) {
     if (!ContactSheet(shots, columns).SavePng(options.output)) {
         throw std::runtime_error("cannot write " + options.output);
     }
+}
+
+void Render(const Options& options) {
+    Studio studio(options);
+    platform::ComponentType::LeaveOutUnknown();
+    options.filmFramesPerSecond ? WriteFilm(studio, options) : WritePicture(studio, options);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ A SUBJECT is a template's or scene's name, or a YAML file holding a node or a li
   --time SECONDS       lets the subject play first
   --clip A,B | all     a row of shots for each clip, played by every Animator that has it
   --frames N           shots in such a row (6)
+  --film FPS           plays the first Animator's clip through, and writes raw RGBA frames to --out
   --content DIR, --art DIR   other content, and its baked art)";
 
 // Reads an option's value as content would be read.
@@ -56,6 +57,8 @@ Options Options::Parse(const std::vector<std::string>& words) {
             ReadOption(word, "[" + value + "]", options.clips);
         } else if (word == "--frames") {
             ReadOption(word, value, options.frames);
+        } else if (word == "--film") {
+            ReadOption(word, value, options.filmFramesPerSecond);
         } else if (word == "--content") {
             options.app.contentFolder = value;
         } else if (word == "--art") {
@@ -66,7 +69,8 @@ Options Options::Parse(const std::vector<std::string>& words) {
     }
     if (!size && (options.subjects.size() > 1 || !options.clips.empty())) size = {320, 320};
     if (size) std::tie(options.app.width, options.app.height) = std::tuple_cat(*size);
-    if (options.subjects.empty() || std::min({options.frames, options.app.width, options.app.height}) < 1) {
+    if (options.subjects.empty() || std::min({options.frames, options.filmFramesPerSecond.value_or(1),
+                                              options.app.width, options.app.height}) < 1) {
         throw std::invalid_argument(kUsage);
     }
     options.app.headless = true;

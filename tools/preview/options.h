@@ -22,6 +22,7 @@ struct Options {
     std::vector<std::string> clips;
     int frames = 6;
     float seconds = 0;
+    std::optional<int> filmFramesPerSecond;
 };
 
 }  // namespace preview

@@ -129,4 +129,15 @@ std::vector<Bitmap> Studio::Shoot(const std::string& subject, const std::string&
     return shots;
 }
 
+void Studio::Film(const std::string& subject, int framesPerSecond, std::ostream& frames) {
+    const Animator* director = Stage(subject).GetInChildren<Animator>();
+    if (!director) throw ContentError(subject + ": a film needs an Animator");
+    const int frameCount = RoundToInt(director->CurrentClipLength() * framesPerSecond);
+    for (int frame = 1, step = 0; frame <= frameCount; ++frame) {
+        for (; step < RoundToInt(frame / (framesPerSecond * Time::kStepSeconds)); ++step) app.Step();
+        const Bitmap shot = app.Screenshot();
+        frames.write(reinterpret_cast<const char*>(shot.pixels.data()), std::ssize(shot.pixels));
+    }
+}
+
 }  // namespace preview

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
 
     // With a clip, shots spread evenly over it; without, a single one.
     std::vector<platform::Bitmap> Shoot(const std::string& subject, const std::string& clip);
+
+    // Plays the subject for as long as the clip of its first Animator lasts, and writes every frame's pixels.
+    void Film(const std::string& subject, int framesPerSecond, std::ostream& frames);
 
 private:
     platform::Node& Stage(const std::string& subject);

@@ -1,5 +1,6 @@
 #include "platform/animation/machine.h"
 
+#include <list>
 #include <map>
 #include <sstream>
 
@@ -19,6 +20,7 @@ enum class WrittenProperty { x, y, z, rotation, scaleX, scaleY, opacity, fill, s
 
 struct Machines {
     std::map<std::string, Machine> byName;
+    std::list<Machine> writtenInPlace;
 };
 
 template <class Named>
@@ -32,7 +34,7 @@ class MachineReader final {
 public:
     explicit MachineReader(const Value& name) {
         Gather(name, 0);
-        if (clips.Entries().empty()) name.Fail("'" + name.Text() + "' has no clips");
+        if (clips.Entries().empty()) name.Fail("the machine has no clips");
         for (const auto& [key, initial] : parameters.Entries()) ReadParameter(key.Text(), initial);
         for (const auto& entry : clips.Entries()) machine.clips.emplace_back().name = entry.key.Text();
         for (Machine::Clip& clip : machine.clips) ReadClip(clip);
@@ -46,7 +48,7 @@ private:
     // A file's own rules come before those it includes; its clips add to or change theirs, field by field.
     void Gather(const Value& name, int depth) {
         if (depth > kMaxNesting) name.Fail("'" + name.Text() + "' includes itself");
-        const Value& file = Content::Load("animations", name);
+        const Value& file = name.IsMap() ? name : Content::Load("animations", name);
         file.AllowOnly({"include", "start", "parameters", "transitions", "clips"});
         for (const Value& transition : file["transitions"].Items()) transitions.push_back(transition);
         for (const Value& included : file["include"].OneOrMany()) Gather(included, depth + 1);
@@ -234,6 +236,7 @@ bool Machine::Condition::Holds(float value) const {
 }
 
 const Machine& Machine::Load(const Value& name) {
+    if (name.IsMap()) return PerGame<Machines>().writtenInPlace.emplace_back(MachineReader(name).machine);
     auto& machines = PerGame<Machines>().byName;
     if (const auto known = machines.find(name.Text()); known != machines.end()) return known->second;
     Machine machine = MachineReader(name).machine;

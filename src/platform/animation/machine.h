@@ -80,6 +80,7 @@ struct Machine {
         bool waitsForEnd = false;
     };
 
+    // A named machine is read once and shared; one written in place is read anew for each Animator.
     static const Machine& Load(const Value& name);
 
     // -1 when there is none.
