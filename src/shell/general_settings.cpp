@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/device/java_bridge.h"
 #include "platform/device/links.h"
 #include "shell/game_controller.h"
 
@@ -11,9 +12,12 @@ namespace {
 
 // The store's app opens its rating form for an edit intent.
 void EditInStoreApp(const std::string& link) {
-    // WIRE(services): start an activity with the action "android.intent.action.EDIT" and this link as its
-    // data.
-    platform::OpenUrl(link);
+    try {
+        platform::JavaBridge::Current().StartActivity("android.intent.action.EDIT", link);
+    } catch (const platform::JavaError& error) {
+        platform::Log("The rating form could not be opened: {}", error.what());
+        platform::OpenUrl(link);
+    }
 }
 
 }  // namespace

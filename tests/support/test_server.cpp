@@ -48,7 +48,7 @@ struct TestServer::Running {
 };
 
 TestServer::TestServer() : running(std::make_unique<Running>()) {
-    setenv("no_proxy", "127.0.0.1", 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
     const auto answer = [this](const auto& request, auto& response) { running->Answer(request, response); };
     running->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
     running->port = running->server.bind_to_any_port("127.0.0.1");

@@ -2,9 +2,12 @@
 
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/device/java_bridge.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
+#include "services/android/android_bridge.h"
 #include "shell/game_controller.h"
 #include "shell/windows/common_ui.h"
 #include "shell/windows/message_box.h"
@@ -84,8 +87,14 @@ void HiddenSection::ShowTestMode() {
 }
 
 void HiddenSection::SetLocalNotification() {
-    // WIRE(services): AndroidBridge.SetAlarm(a random id below 100000, "salam notif local",
-    // "in notification local bazie zarvo ast", 10).
+    constexpr int kAlarmIds = 100'000;
+    constexpr int kAlarmSeconds = 10;
+    try {
+        AndroidBridge::Instance->SetAlarm(platform::Random::Range(0, kAlarmIds), "salam notif local",
+                                          "in notification local bazie zarvo ast", kAlarmSeconds);
+    } catch (const platform::JavaError& error) {
+        platform::Log("The notification could not be set: {}", error.what());
+    }
 }
 
 }  // namespace zarvo

@@ -5,6 +5,8 @@
 #include "platform/app.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
+#include "services/gifts/fetch_gifts.h"
+#include "services/promotion/promote_system.h"
 #include "shell/general_settings.h"
 #include "shell/menus/choose_location_window.h"
 #include "shell/menus/settings_window.h"
@@ -30,6 +32,7 @@ void MainMenuController::Describe(platform::Schema& schema) {
     SceneBase::Describe(schema);
     schema.Field("settingsWindow", settingsWindow);
     schema.Field("chooseLocationWindow", chooseLocationWindow);
+    schema.Field("fetchGiftsWindow", fetchGiftsWindow);
     schema.Field("rateButtonAnimator", rateButtonAnimator);
     schema.Field("storeButton", storeButton);
     schema.Field("quarnAdButtonObj", quarnAdButtonObj);
@@ -38,8 +41,8 @@ void MainMenuController::Describe(platform::Schema& schema) {
     schema.Action("StartStory_Click", [this] { StartStory_Click(); });
     schema.Action("StartButton_Click", [](int level) { StartButton_Click(level); });
     schema.Action("SettingButton_Click", [this] { settingsWindow->Activate(); });
-    schema.Action("PhoneButton_Click", [] {});  // WIRE(services): FetchGifts.Activate.
-    schema.Action("OnQuarnAdClick", [] {});     // WIRE(services): PromoteSystem.ShowStore.
+    schema.Action("PhoneButton_Click", [this] { fetchGiftsWindow->Activate(); });
+    schema.Action("OnQuarnAdClick", [] { TovikPT::PromoteSystem::Instance->ShowStore(); });
     schema.Action("RateButton_Click", [] { GeneralSettings::Instance->OpenRateWindow(); });
     schema.Action("SelectModeButton_Click", [] { Scene::Load(Scenes::SelectMode); });
     schema.Action("StoreButton_Click", [] { Scene::Load(Scenes::Store); });
@@ -59,11 +62,28 @@ void MainMenuController::Start() {
     settingsWindow->Deactivate();
     chooseLocationWindow->Deactivate();
     chooseLocationWindow->OnSelect.Subscribe(this, &chooseLocationWindow_OnSelect);
-    // WIRE(services): hide the gift window; subscribe FetchGifts_OnCollected to FetchGifts.OnCollected.
+    fetchGiftsWindow->Deactivate();
+    QuarnGames::FetchGifts::OnCollected().Subscribe(this, &FetchGifts_OnCollected);
     rateButtonAnimator->SetEnabled(!User::CurrentUser->IsRated());
     ShowItemsOf(game.Mode);
+    AwaitPromotion();
+}
+
+void MainMenuController::AwaitPromotion() {
+    TovikPT::PromoteSystem& promotion = *TovikPT::PromoteSystem::Instance;
     quarnAdButtonObj->Hide();
-    // WIRE(services): tovikAd now or on PromoteSystem.OnReady; add the coins of its OnRewardCoin.
+    if (promotion.IsReady()) {
+        tovikAd();
+    } else {
+        promotion.OnReady.Subscribe(this, &MainMenuController::tovikAd);
+    }
+    promotion.OnRewardCoin.Subscribe(this, [](int coins) { User::CurrentUser->AddCoins(coins); });
+}
+
+void MainMenuController::tovikAd() {
+    quarnAdButtonObj->Show();
+    // A banner that came while the curtain falls would be left standing in the next scene.
+    if (Scene::CurrentScene() == Scenes::MainMenu) TovikPT::PromoteSystem::Instance->ShowBanner();
 }
 
 void MainMenuController::ShowItemsOf(GameMode mode) {

@@ -13,6 +13,10 @@ class Animator;
 
 namespace zarvo {
 
+namespace QuarnGames {
+class FetchGifts;
+}
+
 class ChooseLocationWindow;
 class SettingsWindow;
 
@@ -25,6 +29,8 @@ private:
     void Start() override;
     void ShowItemsOf(GameMode mode);
     void StartStory_Click();
+    void AwaitPromotion();
+    void tovikAd();
     void EnterStory();
     static void StartButton_Click(int level);
     static void chooseLocationWindow_OnSelect(Environments environment);
@@ -32,7 +38,7 @@ private:
 
     platform::Ref<SettingsWindow> settingsWindow;
     platform::Ref<ChooseLocationWindow> chooseLocationWindow;
-    // WIRE(services): fetchGiftsWindow.
+    platform::Ref<QuarnGames::FetchGifts> fetchGiftsWindow;
     platform::Ref<platform::Animator> rateButtonAnimator;
     platform::Ref<platform::Node> storeButton;
     platform::Ref<platform::Node> quarnAdButtonObj;

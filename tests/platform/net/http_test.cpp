@@ -47,6 +47,20 @@ TEST_F(HttpTest, GetFollowsARedirectAndKeepsEveryByte) {
     EXPECT_TRUE(reply.body == picture);
 }
 
+TEST_F(HttpTest, OnlyLoopbackIsReachedUntilTheAppAllowsMore) {
+    // The same server under a name: it answers only if the name is looked up.
+    const std::string named = server.Url("/page").replace(7, 9, "localhost");
+    server.Serve("/page", {.body = "hello"});
+    server.Serve("/detour", {.redirectTo = named});
+    for (const std::string& url : {named, server.Url("/detour"), std::string("http://127.0.0.2/")}) {
+        EXPECT_THAT(Await(caller.Get(url, {})).error, testing::HasSubstr("resolve")) << url;
+    }
+    EXPECT_TRUE(server.RequestsTo("/page").empty());
+
+    LetRequestsLeaveTheMachine();
+    EXPECT_EQ(Await(caller.Get(named, {})).body, "hello");
+}
+
 TEST_F(HttpTest, PostEncodesItsForm) {
     server.Serve("/gift", {.body = "thanks"});
     EXPECT_EQ(Await(caller.Post(server.Url("/gift"), {{"email", "*1#&a=b"}, {"to", "س"}})).body, "thanks");

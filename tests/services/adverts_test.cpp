@@ -1,0 +1,94 @@
+#include "platform/audio/mixer.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/time.h"
+#include "platform/storage/settings.h"
+#include "services/adverts/interestial_ad_manager.h"
+#include "services/adverts/tapsell_banner_manager.h"
+#include "services/services_test.h"
+
+namespace zarvo {
+namespace {
+
+using testing::ElementsAre;
+using enum AdShowResult;
+
+class AdvertsTest : public ServicesTest, public platform::Object {
+protected:
+    void LaunchWith(const std::string& houseAdverts) {
+        platform::Content::Provide("records", "services/house_adverts", houseAdverts);
+        Launch();
+    }
+
+    void AskForFilm() {
+        InterestialAdManager::Instance->ShowAd(
+            {this, [this](AdShowResult result) { results.push_back(result); }});
+    }
+
+    std::vector<AdShowResult> results;
+};
+
+const std::string kNatives = R"(
+natives:
+  between-scenes: [{title: Tea, icon: ui/icons/food, landscapeBanner: ui/icons/road, link: 'https://tea.example'}]
+  main-menu: [{title: نان, icon: ui/icons/food, link: 'https://bread.example'}]
+)";
+
+TEST_F(AdvertsTest, TheCapLiftsOnTheNextDayAndTheMusicComesBack) {
+    Launch();
+    platform::Settings::SetInt("Ad_AdCount", 10);
+    AskForFilm();
+    platform::Calendar::SetDayOfYear(platform::Calendar::DayOfYear() + 1);
+    const float music = platform::Mixer::Level("MusicVol");
+    AskForFilm();
+    EXPECT_LT(platform::Mixer::Level("MusicVol"), music);
+    AskForFilm();
+    Play("until hidden AdvertFilm\nexpect stored Ad_AdCount == 1");
+    EXPECT_THAT(results, ElementsAre(ReachLimit, Failed, Installed));
+    EXPECT_EQ(platform::Mixer::Level("MusicVol"), music);
+}
+
+TEST_F(AdvertsTest, TheSecondNetworkServesWhenTheFirstHasNothing) {
+    platform::Content::Provide("records", "services/house_adverts", "films: {spare: films/advert}");
+    edits.emplace_back("RewardAd_ID: free-coins", "RewardAd_ID: spare");
+    Launch();
+    AskForFilm();
+    Play("tap AdvertFilm/CloseButton");
+    AskForFilm();
+    Play("until hidden AdvertFilm\nexpect stored Ad_AdCount == 1");
+    EXPECT_THAT(results, ElementsAre(CancelledByUser, Showed));
+}
+
+TEST_F(AdvertsTest, WithNothingListedNothingIsShown) {
+    LaunchWith("films: {}");
+    AskForFilm();
+    EXPECT_THAT(results, ElementsAre(Failed));
+    Play("expect log \"Ad not available\"\nwait 61");
+    GoTo(Scenes::MainMenu);
+    Play("expect scene MainMenu\nexpect hidden PartnerButton");
+}
+
+TEST_F(AdvertsTest, TheBannerContinuesALoadOnceAndAtMostEveryMinute) {
+    LaunchWith(kNatives);
+    int loads = 0;
+    Play("wait 60");
+    platform::SceneLoader::OnReplacing().Subscribe(this, [&loads](const std::string&) { ++loads; });
+    GoTo(Scenes::Gameplay);
+    Play("expect scene SelectMode\ntap CallToAction\nexpect log https://tea.example");
+    for (int tap = 0; tap < 2; ++tap) {
+        TapsellBannerManager::Instance->Banner_Clicked();
+        TapsellBannerManager::Instance->CloseButton_Click();
+        player.Step();
+    }
+    EXPECT_EQ(loads, 1);
+
+    Play("wait 50");
+    GoTo(Scenes::Gameplay);
+    EXPECT_EQ(loads, 2);
+    Play("wait 10");
+    GoTo(Scenes::MainMenu);
+    Play("tap Billboard/CloseButton\ntap PartnerButton\nexpect log https://bread.example");
+    EXPECT_EQ(loads, 3);
+}
+
+}  // namespace
+}  // namespace zarvo

@@ -1,0 +1,104 @@
+#include "economy/store/store_categories.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/text.h"
+#include "services/gifts/gifts_window.h"
+#include "services/services_test.h"
+
+namespace zarvo {
+namespace {
+
+class GiftsTest : public ServicesTest {
+protected:
+    void PickUpThePhone() {
+        Launch();
+        GoTo(Scenes::MainMenu);
+        Play("tap PhoneButton");
+    }
+};
+
+TEST_F(GiftsTest, ACodePaysCoinsAndTheBikeOnce) {
+    ServeList("/gifts", "  DONE |-1|500|one|two|---|-6|0|---|");
+    Launch();
+    GoTo(Scenes::MainMenu);
+    GoTo(Scenes::MainMenu);
+    Play("tap PhoneButton\ntap KeyStar\ntap Key7");
+    EXPECT_FLOAT_EQ(NodeAt("DialTone").Require<platform::AudioSource>().Pitch(), 0.955f);
+    Play("key 3\ntap BackSpaceButton\ntap KeyHash\ntap DialButton");
+    Await("shown CollectButton");
+    EXPECT_EQ(server.RequestsTo("/gifts").at(0).body, "email=%2A7%23");
+    EXPECT_EQ(NodeAt("Reason").Require<platform::Text>().GetText(), "one\ntwo");
+
+    Play("expect text ItemName 500\ntap CollectButton\ntap CollectButton\nuntil hidden GiftsWindow within 1");
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_TRUE(User::CurrentUser->HasItem(StoreCategories::Bikes, 16));
+    EXPECT_TRUE(User::CurrentUser->IsItemSelected(StoreCategories::Bikes, 16));
+
+    ServeList("/gifts", "used");
+    Play("tap ResetButton\nrepeat 21\nkey 1\nend\nexpect log \"screen is full\"\ntap DialButton");
+    Await("shown NoGifts");
+    EXPECT_EQ(server.RequestsTo("/gifts").at(1).body, "email=" + std::string(20, '1'));
+}
+
+TEST_F(GiftsTest, CoinsNeitherWrapNorFallBelowZero) {
+    ServeList("/gifts", "done|-1|-5|---|-1|2147483647|---|-1|2147483647|---");
+    PickUpThePhone();
+    Play("tap DialButton");
+    Await("shown CollectButton");
+    Play("tap CollectButton");
+    EXPECT_EQ(Coins(), 0);
+    Play("tap CollectButton\ntap CollectButton");
+    EXPECT_EQ(Coins(), std::numeric_limits<int>::max());
+}
+
+TEST_F(GiftsTest, ABadReplyShowsItsErrorAndCanBeRetried) {
+    const std::string general = "دیگه بگیر", unanswered = "کسی";
+    const std::pair<TestServer::Page, std::string> cases[] = {
+        {{.status = 404}, unanswered},
+        {{.body = ""}, general},
+        {{.body = "done\n-1\nmany\n---"}, general},
+        {{.body = "done\n-1\n5\n---\n-1\n5\n---\n", .fault = TestServer::Fault::CutOff}, general},
+        {{.body = "done" + std::string(100'000, ' ')}, general}};
+    PickUpThePhone();
+    for (const auto& [page, words] : cases) {
+        server.Serve("/gifts", page);
+        Play("tap DialButton");
+        Await("shown RetryButton");
+        Play("expect text Failure \"" + words + "\"\ntap GiftsWindow/CloseButton");
+    }
+    Play("tap DialButton");
+    Await("shown RetryButton");
+    ServeList("/gifts", "done|-1|5|---");
+    Play("tap RetryButton");
+    Await("shown CollectButton");
+}
+
+TEST_F(GiftsTest, ARefusedCallAndAMissingNetworkHaveTheirOwnWords) {
+    const std::pair<std::string, std::string> cases[] = {{TestServer::RefusingUrl(), "کسی"},
+                                                         {"https://services.zarvo.example", "اینترنتت"}};
+    for (const auto& [address, words] : cases) {
+        service = address;
+        player.Restart();
+        PickUpThePhone();
+        Play("tap DialButton");
+        Await("text Failure " + words);
+    }
+}
+
+TEST_F(GiftsTest, TheReplyToAnEarlierRequestNeverReachesALaterOne) {
+    ServeList("/gifts", "done|-1|500|---");
+    PickUpThePhone();
+    auto& window = NodeAt("GiftsWindow").Require<QuarnGames::GiftsWindow>();
+    window.Activate("1");
+    // Steps only until the request is out; the reply is still unread.
+    for (int tries = 0; tries < 50 && server.RequestsTo("/gifts").empty(); ++tries) {
+        player.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    server.Serve("/gifts", {.fault = TestServer::Fault::Stall});
+    window.Deactivate();
+    window.Activate("2");
+    Play("wait 2\nexpect shown Calling\nexpect hidden CollectButton");
+}
+
+}  // namespace
+}  // namespace zarvo
