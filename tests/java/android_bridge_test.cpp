@@ -81,7 +81,8 @@ TEST_F(AndroidBridgeTest, AFailureReachesTheCallerAndTheNextCallWorks) {
 
 TEST_F(AndroidBridgeTest, RatingStartsTheStoresEditIntent) {
     GeneralSettings::Instance->OpenRateWindow();
-    EXPECT_THAT(TakeCalls(), testing::StartsWith("startActivity|android.intent.action.EDIT|bazaar://"));
+    EXPECT_THAT(TakeCalls(),
+                testing::MatchesRegex("startActivity.android.intent.action.EDIT..+example.zarvo.game\n"));
 }
 
 }  // namespace

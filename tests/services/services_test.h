@@ -26,6 +26,7 @@ protected:
         platform::Content::Provide("scenes", "Gameplay [Normal]",
                                    "- {name: Run, SceneBase: {scene: Gameplay}}");
         Boot(stores);
+        Play("wait 1.5");
     }
 
     void Relaunch() {
