@@ -49,18 +49,18 @@ TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
 }
 
 TEST_F(CoinsTest, AtMostOneHeadStartIsPaidFor) {
-    Boot("store TUV-_coins 400");
+    Boot("store TUV-_coins 200");
     auto& window = Spawn<StartOffersWindow>("economy/start_offers_window");
     window.Activate();
     Play("expect not tappable LetsGoButton\ntap Offer1\ntap Offer3\ntap MoreCoinsWindow/CloseButton");
     EXPECT_EQ(window.SelectedIndex(), 0);
     Play("tap Offer1");
     EXPECT_EQ(window.SelectedOffer(), nullptr);
-    EXPECT_EQ(Me().Coins(), 400);
+    EXPECT_EQ(Me().Coins(), 200);
 
     Play("tap Offer1\ntap Offer2\ntap LetsGoButton");
     ASSERT_EQ(window.SelectedIndex(), 1);
-    const int left = 400 - window.SelectedOffer()->price;
+    const int left = 200 - window.SelectedOffer()->price;
     window.Activate();
     EXPECT_EQ(Me().Coins(), left);
 }

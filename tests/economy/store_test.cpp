@@ -30,6 +30,7 @@ TEST(ItemsPanelTest, ListsEveryItemOnceWhateverPlacesTheyAskFor) {
 
 TEST_F(StoreTest, OpensAtAWantedItemOnlyOnce) {
     Boot();
+    Play("until tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Shirts, 6);
     Play("until scene 2-Clothes\nuntil tappable \"Slot 6\" within 3\ntap ExitButton\nuntil scene MainMenu");
     Scene::Load(Scenes::Store);
