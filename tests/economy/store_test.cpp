@@ -32,7 +32,7 @@ TEST_F(StoreTest, OpensAtAWantedItemOnlyOnce) {
     Boot();
     Play("until tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Shirts, 6);
-    Play("until scene 2-Clothes\nuntil tappable \"Slot 6\" within 3\ntap ExitButton\nuntil scene MainMenu");
+    Play("until scene 2-Clothes\nuntil tappable \"Slot 6\" within 3\ntap ExitButton\nuntil tappable StartButton");
     Scene::Load(Scenes::Store);
     Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
 }
