@@ -3,6 +3,7 @@
 #include "economy/store/store_db.h"
 #include "platform/animation/animator.h"
 #include "platform/content/schema.h"
+#include "ride/bikes/bike.h"
 #include "shell/players/user.h"
 
 namespace zarvo {
@@ -33,7 +34,7 @@ void Story_Bike::Refresh() {
         &StoreDB::Instance->BikesStory().at(selected).itemTemplate.Instantiate(bikeSpawnTransform.Get());
     currentBike->SetLocalPosition({});
     currentBike->SetLocalScale({1, 1});
-    currentBike->Find("Box")->Hide();
+    currentBike->Require<Bike>().Box->Hide();
     currentBike->Find("Exhaust")->Hide();
     currentBike->Require<platform::Animator>().SetEnabled(false);
 }

@@ -9,6 +9,7 @@
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
+#include "storyrun/delivery/story_mode_game_play.h"
 #include "storyrun/line/story_line.h"
 #include "storyscene/episodes/story_data.h"
 #include "storyscene/events/event_manager.h"
@@ -19,7 +20,8 @@ namespace zarvo {
 namespace {
 
 constexpr StoreCategories kStoryBikes = StoreCategories::BikesStory;
-enum PlayMode { kPassengers, kParcels, kFood };
+constexpr std::array kDeliveryOfMode{DeliveryType::KavexBike, DeliveryType::KavexBox,
+                                     DeliveryType::KavexFood};
 
 int LastBike() {
     return static_cast<int>(StoreDB::Instance->BikesStory().size()) - 1;
@@ -112,11 +114,12 @@ void Story_GamePage::OnBuyClick() {
 }
 
 void Story_GamePage::OnPlayClick(int mode) {
-    if (mode < kPassengers || mode > kFood) return;
-    if (mode == kParcels && !StoryData::SfandBoxPurchased()) return Say(boxLockedMessage);
-    if (mode == kFood && !StoryData::SfandFoodPurchased()) return Say(foodLockedMessage);
-    // WIRE(delivery): set StoryModeGamePlay's CurrentGameplay to KavexBike, KavexBox or KavexFood by the
-    // mode.
+    if (mode < 0 || mode >= std::ssize(kDeliveryOfMode)) return;
+    const DeliveryType delivery = kDeliveryOfMode[mode];
+    if (delivery == DeliveryType::KavexBox && !StoryData::SfandBoxPurchased()) return Say(boxLockedMessage);
+    if (delivery == DeliveryType::KavexFood && !StoryData::SfandFoodPurchased())
+        return Say(foodLockedMessage);
+    StoryModeGamePlay::SetCurrentGameplay(delivery);
     playGame();
 }
 

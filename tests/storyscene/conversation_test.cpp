@@ -1,0 +1,128 @@
+#include <filesystem>
+
+#include "platform/content/folders.h"
+#include "platform/content/record.h"
+#include "platform/ui/text.h"
+#include "storyscene/conversation/conversation_system.h"
+#include "storyscene/conversation/conversation_vision.h"
+#include "storyscene/questions/multi_question_system.h"
+#include "support/story_test.h"
+#include "text/language_handler.h"
+
+namespace zarvo {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(LineCuttingTest, CutsAtTheLastSpaceOrElseAtTheLength) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"aa bb cc dd", {"aa", "bb", "cc dd"}},
+        {"abcdefghij", {"abcd", "efgh", "ij"}},
+        {"a bcdefghij k", {"a", "bcde", "fghi", "j k"}},
+        {"سلامسلام", {"سلام", "سلام"}},
+        {"", {""}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(ConversationVision::GetLines(text, 4), lines) << text;
+}
+
+class ConversationTest : public StoryTest {
+protected:
+    void Talk(const ConversationData& data, const std::function<void()>& then = {}) {
+        const auto ended = [this, then](bool wasPlayed) {
+            outcomes.push_back(wasPlayed);
+            if (then) then();
+        };
+        ConversationSystem::Instance->PlayConversation(data, {ConversationSystem::Instance.Get(), ended});
+    }
+
+    const ConversationData aside{
+        .Dialogues = {
+            {.WithoutAvatar = true, .DialogueID = "یک دو سه چهار پنج شش هفت هشت نه ده یازده دوازده"}}};
+    std::vector<bool> outcomes;
+};
+
+TEST_F(ConversationTest, ASecondOneIsRefusedButOneStartedAtTheEndPlaysInFull) {
+    StartAt(0, 0);
+    Talk(aside, [this] { Talk(aside); });
+    Talk(aside);
+    EXPECT_EQ(outcomes, std::vector{false});
+
+    Play("wait 0.4\ntap Talk\nexpect text RightPanel دوازده\ntap Talk\nwait 0.3");
+    EXPECT_EQ(outcomes, (std::vector{false, true}));
+    EXPECT_FALSE(IsFree());
+
+    ReadToTheEnd();
+    EXPECT_EQ(outcomes, (std::vector{false, true, true}));
+    Play("until tappable RightButton");
+}
+
+TEST_F(ConversationTest, EmptyLinesAndEmptyRecordsDoNotHang) {
+    StartAt(0, 0);
+    const ConversationData empty;
+    Talk(empty);
+    const ConversationData mute{
+        .Dialogues = {{.WithoutAvatar = true, .voice = platform::AudioClip::Find("voice/boss/sad_1")}}};
+    Talk(mute);
+    Play("wait 0.3\ntap Talk\nwait 0.3");
+    EXPECT_EQ(outcomes, (std::vector{true, true}));
+    EXPECT_TRUE(IsFree());
+}
+
+TEST_F(ConversationTest, EveryLineOfTheStoryFitsItsPanelAtFullSize) {
+    StartAt(0, 0);
+    const std::filesystem::path records = std::filesystem::path(platform::DefaultContentFolder()) / "records";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(records / "story/talks")) {
+        if (file.is_directory()) continue;
+        const platform::Record<ConversationData> talk(
+            file.path().lexically_relative(records).replace_extension());
+        Talk(*talk);
+        for (const auto& line : talk->Dialogues) {
+            const std::string label = line.Vision == VisionAlign::Left ? "LeftPanel/Line" : "RightPanel/Line";
+            Play("until shown " + label + "\nwait 0.4");
+            NodeAt(label).GetInParents<ConversationVision>()->GoEndTyping();
+            const auto& text = NodeAt(label).Require<platform::Text>();
+            EXPECT_EQ(text.DrawnFontSize(), text.FontSize()) << talk.Name() << ": " << line.DialogueID;
+            ConversationSystem::Instance->OnClickOnScreen();
+        }
+        Play("until hidden Talk");
+    }
+}
+
+TEST_F(ConversationTest, TheLanguageIsKeptPerPlayerAndDecidesTheLayout) {
+    StartAt(0, 0);
+    EXPECT_TRUE(LanguageHandler::Instance->FirstTimeInitLanguage);
+    LanguageHandler::Instance->ChangeLangauge(LanguageHandler::Language::English);
+    StartAt(0, 0);
+    Talk(aside);
+    Play("expect stored TUV-Languege == 1");
+    EXPECT_EQ(NodeAt("RightPanel/Line").Require<platform::Text>().Align(), platform::TextAlign::left);
+}
+
+TEST_F(ConversationTest, ARefusedTopicBringsTheQuestionsBack) {
+    StartAt(0, 5);
+    Play("tap LessonMarker\nuntil tappable Question4");
+    Talk(aside);
+    MultiQuestionSystem::Instance->OnClick(0);
+    ReadToTheEnd();
+    Play(
+        "until tappable Question1\nexpect not stored TUV-Lesson-0-Used\ntap Question4\nuntil tappable "
+        "RightButton");
+}
+
+TEST_F(ConversationTest, TopicsHeardBeforeARestartStayHeardAndTheMenuStillLeadsOn) {
+    StartAt(0, 5);
+    Play("tap LessonMarker\ntap Question2");
+    ReadToTheEnd();
+    Play("expect stored TUV-Lesson-1-Used == 1\ntap Question4");
+    EXPECT_EQ(Place(), std::pair(0, 5));
+
+    Play("store TUV-Lesson-0-Used 1\nstore TUV-Lesson-2-Used 1");
+    StartAt(0, 5);
+    Play("tap LessonMarker\nuntil tappable Question4\nexpect not tappable Question2\ntap Question4");
+    ReadToTheEnd();
+    EXPECT_EQ(Place(), std::pair(0, 6));
+}
+
+}  // namespace
+
+}  // namespace zarvo

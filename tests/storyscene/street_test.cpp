@@ -1,0 +1,64 @@
+#include "storyscene/walk/story_camera.h"
+#include "support/story_test.h"
+
+namespace zarvo {
+namespace {
+
+class StoryStreetTest : public StoryTest {};
+
+TEST_F(StoryStreetTest, CourierAndCameraStopAtTheEndOfThePlace) {
+    StartAt(0, 0);
+    Play("press LeftButton\npress RightButton\nwait 5\nrelease");
+    EXPECT_NEAR(Courier().X(), -21, 0.1);
+    EXPECT_TRUE(Story_GamePlay::Instance->MyCamera->IsInCamera({-22.4f, 0}));
+    EXPECT_FALSE(Story_GamePlay::Instance->MyCamera->IsInCamera({-22.6f, 0}));
+}
+
+TEST_F(StoryStreetTest, ATapOnANearPointEndsTheWalkToAFarOne) {
+    StartAt(0, 6);
+    Play(
+        "key Left 0.3\ntap HelmetMarker\ntap WorkMarker\nwait 3\ntap MessageBox/NoButton\nwait 1\n"
+        "expect hidden MessageBox\nexpect hidden ShopPage");
+    EXPECT_TRUE(IsFree());
+}
+
+TEST_F(StoryStreetTest, TheSkyCycleNeitherShowsTheControlsEarlyNorLosesTheCourier) {
+    StartAt(1, 10);
+    Play("tap StakeOutMarker");
+    ReadToTheEnd();
+    Play("wait 1\nkey C\nexpect hidden RightButton\nuntil tappable RightButton within 4\nwait 2");
+    EXPECT_TRUE(Story_GamePlay::Instance->MyCamera->IsInCamera({Courier().X(), 0}));
+}
+
+TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
+    StartAt(0, 6, 79);
+    Play(
+        "tap HelmetMarker\ntap ShopPage/BuyButton\ntap MoreCoinsWindow/CloseButton\ntap "
+        "ShopPage/CancelButton");
+    ReadToTheEnd();
+    EXPECT_EQ(Place(), std::pair(0, 6));
+
+    User::CurrentUser->AddCoins(1);
+    Play("tap HelmetMarker\ntap ShopPage/BuyButton");
+    ReadToTheEnd();
+    EXPECT_EQ(Place(), std::pair(0, 7));
+    EXPECT_EQ(User::CurrentUser->Coins(), 0);
+}
+
+TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
+    const std::string openPage =
+        "tap WorkMarker\ntap MessageBox/YesButton\nuntil tappable PassengersButton\n";
+    StartAt(0, 6);
+    Play(openPage + "expect hidden NextBike\ntap ParcelsButton\nexpect text MessageBox اسفندباکس");
+
+    StartAt(0, 11, 1500);
+    Play(openPage +
+         "tap NextBike\ntap NextBike\nexpect not tappable NextBike\ntap BuyBikeButton\nexpect hidden "
+         "BuyBikeButton");
+    EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
+    EXPECT_EQ(User::CurrentUser->Coins(), 0);
+}
+
+}  // namespace
+
+}  // namespace zarvo
