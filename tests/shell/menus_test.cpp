@@ -76,7 +76,8 @@ TEST_F(Menus, OnlyAMoreUrgentSoundInterrupts) {
     auto& engine = NodeAt("Game").AddChild("Sounds").Add<SoundEngine>();
     Play("wait 0.1");
     const auto& source = engine.GetNode().Find("0")->Require<platform::AudioSource>();
-    const auto first = platform::AudioClip::Find("music/menu"), second = platform::AudioClip::Find("music/chase");
+    const auto first = platform::AudioClip::Find("music/menu"),
+               second = platform::AudioClip::Find("music/chase");
 
     engine.Play({first, 1});
     engine.Play({second, 1});

@@ -52,7 +52,8 @@ void InfoScene::SetUpTexts() {
 }
 
 void InfoScene::Save() const {
-    GameController::Instance->currentStory->SetAndSave(static_cast<int>(nodeSlider->GetValue()), progressSlider->GetValue() / 100);
+    GameController::Instance->currentStory->SetAndSave(static_cast<int>(nodeSlider->GetValue()),
+                                                       progressSlider->GetValue() / 100);
 }
 
 }  // namespace zarvo
