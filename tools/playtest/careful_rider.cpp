@@ -5,7 +5,7 @@
 
 #include "platform/core/log.h"
 #include "player.h"
-#include "ride/riders/hero_controller.h"
+#include "ride/riders/bike_hero_controller.h"
 #include "ride/runs/gameplay.h"
 #include "screen_reader.h"
 #include "script.h"
@@ -29,6 +29,7 @@ constexpr float kFleeBeyondSeconds = 0.6f;
 constexpr float kSlipperWarningMetres = 5;
 constexpr float kCoinWorthMetres = 0.3f;
 constexpr float kLaneChangeCostMetres = 0.5f;
+constexpr float kSecondsOfRoomToStop = 1;
 constexpr double kPatienceSeconds = 30;
 
 class CarefulRider final {
@@ -51,6 +52,9 @@ public:
         }
         player.Step();
     }
+
+    // The lane is clear for as far as the brake needs, and for moving off again.
+    bool HasRoomToStop() const { return RoomIn(hero.Lane()) > Speed() * kSecondsOfRoomToStop; }
 
 private:
     float Speed() const { return hero.CurrentSpeed() + hero.AdditionalSpeed(); }
@@ -135,19 +139,39 @@ private:
     std::string held;
 };
 
-}  // namespace
-
-void Ride(Player& player, float metres) {
+platform::Ref<HeroController> WaitForRun(Player& player) {
     if (!player.WaitUntil([] { return Gameplay::CurrentHero() && TapPoint("Controls/TouchPad"); },
                           kPatienceSeconds)) {
         throw Failure("no run has begun");
     }
-    const platform::Ref<HeroController> hero = Gameplay::CurrentHero();
+    return Gameplay::CurrentHero();
+}
+
+}  // namespace
+
+void Ride(Player& player, float metres) {
+    const platform::Ref<HeroController> hero = WaitForRun(player);
+    RideUntil(player, [hero, startX = hero->X(), metres] { return hero->X() - startX >= metres; });
+}
+
+void PullUp(Player& player) {
+    const platform::Ref<HeroController> hero = WaitForRun(player);
+    const CarefulRider rider(player, *hero);
+    RideUntil(player, [&rider] { return rider.HasRoomToStop() && TapPoint("Controls/BrakeButton"); });
+    player.Press(TapPoint("Controls/BrakeButton").value());
+    const auto& biker = dynamic_cast<const BikeHeroController&>(*hero);
+    if (!player.WaitUntil([&biker] { return biker.BrakeAmount() >= 1; }, kPatienceSeconds))
+        throw Failure("the bike does not stop");
+    player.Release();
+}
+
+void RideUntil(Player& player, const std::function<bool()>& hasArrived) {
+    const platform::Ref<HeroController> hero = WaitForRun(player);
     const float startX = hero->X();
     CarefulRider rider(player, *hero);
     float farthestX = startX;
     double lastMoved = player.Seconds();
-    while (hero && !hero->isActing && hero->X() - startX < metres) {
+    while (hero && !hero->isActing && !hasArrived()) {
         if (!hero->IsAlive()) throw Failure(platform::Format("crashed after {:.0f} m", hero->X() - startX));
         if (hero->X() > farthestX) lastMoved = player.Seconds();
         farthestX = std::max(farthestX, hero->X());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace playtest {
 
 class Player;
@@ -7,5 +9,9 @@ class Player;
 // Rides on for so many metres as a careful player would: it heeds only what is on screen, and acts only by
 // swipes and buttons. It stops early when a script takes the rider over, and fails when he crashes.
 void Ride(Player& player, float metres);
+void RideUntil(Player& player, const std::function<bool()>& hasArrived);
+
+// Holds the brake, as soon as there is room to, until the bike stands.
+void PullUp(Player& player);
 
 }  // namespace playtest

@@ -6,6 +6,7 @@
 
 #include "careful_rider.h"
 #include "conditions.h"
+#include "leading.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -17,6 +18,7 @@
 namespace playtest {
 namespace {
 
+constexpr double kLongestRideSeconds = 300;
 using platform::Input;
 using platform::Screen;
 using platform::Vector2;
@@ -161,6 +163,14 @@ void Monkey(Player& player, Line line) {
     }
 }
 
+void RideUntilCondition(Player& player, Line line) {
+    const double giveUpAt = player.Seconds() + kLongestRideSeconds;
+    RideUntil(player, [&] {
+        if (player.Seconds() > giveUpAt) throw Failure("it never came to that");
+        return Holds(player, line.arguments);
+    });
+}
+
 struct Command {
     std::size_t leastArguments;
     void (*run)(Player&, Line);
@@ -186,6 +196,9 @@ const std::map<std::string, Command> kCommands = {
     {"focus", {1, Focus}},
     {"ride",
      {1, [](Player& player, Line line) { Ride(player, static_cast<float>(Number(line.arguments[0]))); }}},
+    {"ride-until", {2, RideUntilCondition}},
+    {"pull-up", {0, [](Player& player, Line) { PullUp(player); }}},
+    {"lead", {2, [](Player& player, Line line) { Lead(player, line.arguments[0], line.arguments[1]); }}},
     {"monkey", {1, Monkey}},
     {"store", {2, Store}},
     {"store-text", {2, Store}},
