@@ -37,6 +37,15 @@ TEST_F(Animation, KeysCountFromTheRestPoseAndALoopPassesItsEventsOnceALap) {
     EXPECT_THAT(Probe::Take(), ElementsAre("Rig lap", "Rig lap"));
 }
 
+TEST_F(Animation, MachinesWrittenInPlaceAreKeptApart) {
+    Open(R"(
+- {name: One, Animator: {machine: {clips: {play: {tracks: {.x: 1}}}}}}
+- {name: Two, Animator: {machine: {clips: {play: {tracks: {.x: 2}}}}}})");
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(NodeAt("One").X(), 1);
+    EXPECT_FLOAT_EQ(NodeAt("Two").X(), 2);
+}
+
 TEST_F(Animation, ATransitionNeedsAllItsConditionsAndCrossFades) {
     Rig().SetInteger("move", 2);
     Rig().SetBool("tired", true);
