@@ -10,6 +10,7 @@
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
 #include "storyrun/delivery/story_mode_game_play.h"
+#include "storyrun/line/story_line.h"
 #include "storyscene/episodes/story_data.h"
 #include "storyscene/events/event_manager.h"
 #include "storyscene/pages/story_bike.h"
