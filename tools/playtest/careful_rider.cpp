@@ -181,4 +181,14 @@ void RideUntil(Player& player, const std::function<bool()>& hasArrived) {
     player.Release();
 }
 
+void TryRide(Player& player, float metres) {
+    try {
+        Ride(player, metres);
+    } catch (const Failure&) {
+        const HeroController* hero = Gameplay::CurrentHero();
+        if (!hero || hero->IsAlive()) throw;
+        player.Release();
+    }
+}
+
 }  // namespace playtest

@@ -14,4 +14,7 @@ void RideUntil(Player& player, const std::function<bool()>& hasArrived);
 // Holds the brake, as soon as there is room to, until the bike stands.
 void PullUp(Player& player);
 
+// The same, but a crash only ends the ride.
+void TryRide(Player& player, float metres);
+
 }  // namespace playtest

@@ -199,6 +199,8 @@ const std::map<std::string, Command> kCommands = {
     {"ride-until", {2, RideUntilCondition}},
     {"pull-up", {0, [](Player& player, Line) { PullUp(player); }}},
     {"lead", {2, [](Player& player, Line line) { Lead(player, line.arguments[0], line.arguments[1]); }}},
+    {"try-ride",
+     {1, [](Player& player, Line line) { TryRide(player, static_cast<float>(Number(line.arguments[0]))); }}},
     {"monkey", {1, Monkey}},
     {"store", {2, Store}},
     {"store-text", {2, Store}},

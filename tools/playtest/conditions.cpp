@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/storage/settings.h"
 #include "player.h"
+#include "ride/hud/hud.h"
 #include "screen_reader.h"
 
 namespace playtest {
@@ -53,6 +54,10 @@ bool ShowsText(const Player&, const Words& words) {
            (shown.find(typed) != shown.npos || shown.find(shaped.Shaped()) != shown.npos);
 }
 
+bool HasRidden(const Player&, const Words& metres) {
+    return zarvo::HUD::Instance && zarvo::HUD::Instance->DistanceCovered() >= Number(metres[0]);
+}
+
 using Condition = bool (*)(const Player&, const Words&);
 
 const std::map<std::string, Condition> kConditions = {
@@ -62,6 +67,7 @@ const std::map<std::string, Condition> kConditions = {
     {"tappable", [](const Player&, const Words& node) { return TapPoint(Join(node)).has_value(); }},
     {"log", [](const Player& player, const Words& text) { return player.HasLogged(Join(text)); }},
     {"not", [](const Player& player, const Words& condition) { return !Holds(player, condition); }},
+    {"ridden", HasRidden},
     {"stored", IsStored},
     {"text", ShowsText},
 };

@@ -1,6 +1,7 @@
 #include "storyrun/line/movie_scene.h"
 
 #include "platform/content/schema.h"
+#include "platform/core/log.h"
 #include "shell/game_controller.h"
 #include "storyrun/line/story_line.h"
 #include "storyscene/video/video_player_system.h"
@@ -18,6 +19,7 @@ void MovieScene::Describe(platform::Schema& schema) {
 void MovieScene::Start() {
     SceneBase::Start();
     if (!IsGameRunning()) return;
+    platform::Log(GetNode().SceneRoot().Name());
     player->PlayVideo(clip, true, {this, [] { GameController::Instance->currentStory->LoadNextRun(); }});
 }
 

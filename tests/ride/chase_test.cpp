@@ -1,0 +1,59 @@
+#include "platform/content/schema.h"
+#include "ride/chase/runner_hero_controller.h"
+#include "ride/runs/gameplay.h"
+#include "shell/game_controller.h"
+#include "shell/players/user.h"
+#include "shell/scenes/scene.h"
+#include "storyrun/line/story_line.h"
+#include "support/game_test.h"
+#include "world/environment.h"
+
+namespace {
+
+using namespace zarvo;
+
+// The story's second chase, on an empty road, with the offers window still open.
+class ChaseTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot("store TUV-story_main-story 12.0\nstore TUV-_coins 1000");
+        Play("until tappable NormalButton");
+        Story().LoadNextRun();
+        Play("until tappable PlainStartButton");
+        Environment::Instance->SetEnabled(false);
+    }
+
+    static StoryLine& Story() { return *GameController::Instance->currentStory; }
+    static HeroController& Runner() { return *Gameplay::CurrentHero(); }
+};
+
+TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefAndHisMetresCount) {
+    const float startX = Runner().X();
+    Play("wait 5");
+    EXPECT_EQ(Runner().X(), startX) << "he must wait for the window";
+
+    Play("tap PlainStartButton\nwait 1\npress WheelieButton\nuntil log Thief caught within 15");
+    EXPECT_TRUE(NodeAt("Donkey").IsUnder(Runner().GetNode()));
+    Runner().Crash(nullptr);
+    Play("wait 2\nexpect stored TUV-story_main-story > 12.05");
+}
+
+TEST_F(ChaseTest, AHeadStartIsRefunded) {
+    Play("tap StartOffersWindow/Offer1\nexpect stored TUV-_coins < 1000\ntap LetsGoButton");
+    EXPECT_EQ(User::CurrentUser->Coins(), 1000);
+}
+
+TEST_F(ChaseTest, SomeoneWalksUpToTheFallenRunnerAndNothingIsCommitted) {
+    const char* story = R"(story: [{amount: 100, triggers: [{percent: 0.01, type: WaitUntilCrash, actions: [
+        {type: ConversationSomeOne, template: road_story/walk_ins/thief,
+         conversationTemplate: road_story/conversations/thief_gives_up}]}]}])";
+    platform::Schema::Fill(Story(), platform::Value::Parse(story, "test"), {});
+    Story().SetAndSave(0, 0);
+    Play("tap PlainStartButton\nwait 1");
+    Runner().Crash(nullptr);
+    Play(
+        "while hidden GameOverMenu within 60\ntap-if-shown DialogScreen\nend\n"
+        "expect log Conversation Over\nexpect stored TUV-story_main-story == 0");
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "storyrun/line/story_line.h"
+
+#include "platform/content/schema.h"
+#include "ride/runs/gameplay.h"
+#include "shell/game_controller.h"
+#include "shell/players/user.h"
+#include "support/game_test.h"
+#include "text/display_order.h"
+
+namespace {
+
+using namespace zarvo;
+
+// A play controller that only counts how often the story stops it.
+class StopCounter final : public Gameplay {
+public:
+    void StopTheHero() override { ++stops; }
+
+    int stops = 0;
+
+private:
+    void Start() override {}
+    void PrepareHero() override {}
+    void GameOver() override {}
+    int NearMissCoins() const override { return 0; }
+};
+
+class StoryLineTest : public GameTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    static StoryLine& Line() { return *GameController::Instance->currentStory; }
+
+    static void Tell(const std::string& story) {
+        platform::Schema::Fill(Line(), platform::Value::Parse("story: " + story, "test"), {});
+        Line().Load();
+        Line().NewGameStarted();
+    }
+
+    static void Commit(float metres) {
+        GameSession session;
+        session.StartCount();
+        session.SetDistance(metres);
+        Line().GameDone(session);
+    }
+};
+
+TEST_F(StoryLineTest, CommitsAddUpAndAnExcessIsDropped) {
+    Tell("[{amount: 2000}, {amount: 1000}]");
+    Commit(500);
+    Play("expect stored TUV-story_main-story == 0.25");
+    Commit(1900);
+    Play("expect stored TUV-story_main-story == 1");
+    Commit(1000);
+    Line().FreePlayEnvironment = Environments::Isfahan;
+    EXPECT_EQ(Line().GetCurrentEnvironment(), Environments::Isfahan);
+    EXPECT_EQ(Line().GetToGoText(), "");
+}
+
+TEST_F(StoryLineTest, ThreeRoundsStayThreeWhenReloadedInBetween) {
+    // The digits that storing loses depend on the node's index.
+    std::string story = "[";
+    for (int node = 0; node < 20; ++node) story += "{type: Rounds, amount: 3},";
+    Tell(story + "]");
+    for (int round = 1; round <= 60; ++round) {
+        Commit(0);
+        Line().Load();
+        ASSERT_EQ(Line().NodeIndex(), round / 3);
+    }
+}
+
+TEST_F(StoryLineTest, TheLastListedTriggerInTheWindowIsCurrent) {
+    Tell(
+        "[{type: DoQuests, amount: 2, triggers: [{percent: 0.5, type: WaitUntilCrash},"
+        " {percent: 0.25, type: WaitUntilCrash}, {percent: 1, type: WaitUntilCrash}]}]");
+    Line().DisanceCovered(100);
+    EXPECT_FALSE(Line().CurrentTrigger());
+    Line().QuestDone(1);
+    EXPECT_EQ(Line().CurrentTrigger()->percent, 0.25f);
+}
+
+TEST_F(StoryLineTest, ARunIsStoppedOnceAndNeverAfterItsCommit) {
+    const auto& run = NodeAt("Game").AddChild("Run").Add<StopCounter>();
+    Tell("[{type: HaveItem, triggers: [{}]}, {type: HaveItem, triggers: [{}]}]");
+    Line().DisanceCovered(0.1f);
+    Line().TimePassed(0.1f);
+    EXPECT_EQ(run.stops, 1);
+
+    Line().NewGameStarted();
+    Commit(0);
+    Line().RoundEnded();
+    EXPECT_EQ(run.stops, 1);
+}
+
+TEST_F(StoryLineTest, MetresOfAFinishedGoalDoNotCountAsRoundsOfTheNext) {
+    Tell("[{amount: 100}, {type: Rounds, amount: 3, triggers: [{type: WaitUntilCrash}]}]");
+    Line().DisanceCovered(120);
+    Commit(120);
+    Line().RoundEnded();
+    EXPECT_FALSE(Line().CurrentTrigger());
+}
+
+TEST_F(StoryLineTest, ItemsMustBeOwnedAndWorn) {
+    Tell("[{type: HaveItem, requiredItems: [{category: Shirts, itemIndex: 6}], haveToUseItems: [true]}]");
+    Commit(10);
+    User::CurrentUser->BoughtItem(StoreCategories::Shirts, 6);
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 0);
+    Commit(10);
+    EXPECT_EQ(Line().NodeIndex(), 0);
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 6);
+    Commit(10);
+    EXPECT_EQ(Line().NodeIndex(), 1);
+}
+
+TEST_F(StoryLineTest, ToGoTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{amount: 1320}", "1/3 کیلومتر مونده"},
+        {"{amount: 640}", "حدود 600 متر مونده"},
+        {"{amount: 100}", "100 متر مونده"},
+        {"{type: PlayForTime, amount: 3600}", "1 ساعت و 0 دقیقه مونده"},
+        {"{type: PlayForTime, amount: 90}", "1 دقیقه مونده"},
+        {"{type: Rounds, amount: 3}", "3 دور مونده"}};
+    for (const auto& [goal, text] : cases) {
+        Tell(std::string("[") + goal + "]");
+        EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay(text)) << goal;
+    }
+    Tell("[{amount: 100}]");
+    Line().DisanceCovered(300);
+    EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("0 متر مونده"));
+}
+
+TEST_F(StoryLineTest, HowFarAPassengerRides) {
+    const auto ride = [](int node, float progress) {
+        Line().SetAndSave(node, progress);
+        std::pair<int, int> metres;
+        Line().GetCurrentCompanion(metres.first, metres.second);
+        return metres;
+    };
+    const auto add = [](const std::string& trigger, const std::string& action) {
+        return "{amount: 1000, triggers: [{" + trigger + ", actions: [{type: AddCompanion" + action + "}]}]}";
+    };
+    const std::string sister = ", template: road_story/passengers/sister";
+
+    Tell("[" + add("percent: 0.25", sister) + ", {amount: 1000}, " + add("percent: 0.5", "") + "]");
+    EXPECT_EQ(ride(0, 0), std::pair(-1, -1));
+    EXPECT_EQ(ride(1, 0.5f), std::pair(2255, 1005));
+    EXPECT_EQ(ride(2, 0.5f), std::pair(-1, -1));
+
+    Tell("[" + add("percent: 0.25, type: WaitUntilCrash", sister + ", meters: 800") + ", {amount: 1000}]");
+    Line().SetAndSave(0, 0.5f);
+    Line().CompanionAdded("sister");
+    EXPECT_EQ(ride(1, 0.25f), std::pair(800, 50));
+    EXPECT_EQ(ride(1, 0.5f), std::pair(-1, -1));
+}
+
+TEST_F(StoryLineTest, DeliveriesLeaveTheRoadStoryAlone) {
+    GameController::Instance->ChooseStoryLine(true);
+    Commit(5000);
+    GameController::Instance->ChooseStoryLine(false);
+    EXPECT_EQ(Line().NodeIndex(), 0);
+}
+
+// The rules at the head of main_story.yaml.
+TEST_F(StoryLineTest, NoSceneOfTheMainStoryCanBeSkippedAndNoChaseIsATrap) {
+    constexpr float kMetresBeforeAnyObstacle = 5;
+    bool mayContinueARound = false;
+    for (int node = 0; node < std::ssize(Line().Story()); ++node) {
+        SCOPED_TRACE(node);
+        Line().SetAndSave(node, 0);
+        const StoryPart& part = Line().CurrentStoryPart();
+        int firing = 0;
+        bool leavesRoundOpen = false;
+        for (const StoryTrigger& trigger : part.triggers) {
+            if (trigger.percent <= 0) continue;
+            ++firing;
+            const bool waits = trigger.type == StoryTriggerType::WaitUntilCrash;
+            const bool isChase = Line().GetCurrentGameplayType() == GameplayTypes::Chasing;
+            const bool isScene =
+                trigger.HasConversation() || trigger.HasActionsOfType(StoryTriggerActionType::Movie);
+            EXPECT_FALSE(isChase && (waits || isScene));
+            if (isScene && mayContinueARound) {
+                EXPECT_LT(trigger.percent * part.amount, kMetresBeforeAnyObstacle);
+            }
+            leavesRoundOpen |= !waits;
+        }
+        EXPECT_LE(firing, 1) << "a later trigger hides an earlier one";
+        mayContinueARound = leavesRoundOpen;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "platform/content/schema.h"
+#include "ride/hud/hud.h"
+#include "ride/riders/hero_controller.h"
+#include "ride/runs/gameplay.h"
+#include "shell/game_controller.h"
+#include "shell/scenes/scene.h"
+#include "support/game_test.h"
+#include "world/cities/guard_rail.h"
+#include "world/cities/tunnel.h"
+#include "world/environment.h"
+#include "world/traffic/car.h"
+
+namespace {
+
+using namespace zarvo;
+
+class HighwaysTest : public GameTest {
+protected:
+    // Nothing can hit this rider.
+    void RideInto(Environments place, float metresOfEarlierLegs = 0) {
+        Boot("store TUV-story_main-story 999.0\ninclude shared/knows-balance.play");
+        Play("until tappable NormalButton");
+        GameController& game = *GameController::Instance;
+        game.gameSession.StartCount();
+        game.gameSession.SetDistance(metresOfEarlierLegs);
+        game.isRoundStillGoingOn = true;
+        Scene::LoadGameplay(place, GameplayTypes::Normal);
+        Play("tap PlainStartButton\nuntil shown Controls");
+        platform::Schema::Fill(Hero(), platform::Value::Parse("isInvincibleCheat: true", "test"), {});
+    }
+
+    void RideTo(float x) {
+        while (Hero().X() < x) player.Step();
+    }
+
+    static HeroController& Hero() { return *Gameplay::CurrentHero(); }
+    static Environment& Road() { return *Environment::Instance; }
+};
+
+TEST_F(HighwaysTest, ARailEndsAtItsLengthAndFencesOffTheOncomingLanes) {
+    RideInto(Environments::Autobaan);
+    NodeAt("GuardRail").Require<GuardRail>().Activate(100, 2, 20);
+    EXPECT_NEAR(NodeAt("GuardRail/Loop6").LocalPosition().x, 17.82f, 0.001f);
+    EXPECT_FALSE(NodeAt("GuardRail/Loop7").IsShown());
+    EXPECT_NEAR(NodeAt("GuardRail/EndCap").LocalPosition().x, 20.14f, 0.001f);
+    EXPECT_EQ(Road().GetObstaclesBetweenLanes(3, 2, 110, 112).size(), 1u);
+    EXPECT_TRUE(Road().GetObstaclesBetweenLanes(3, 2, 121, 123).empty());
+}
+
+TEST_F(HighwaysTest, AContinuedLegKeepsItsFirstRailAndTrafficKeepsToItsSide) {
+    RideInto(Environments::Autobaan, 3000);
+    int oncoming = 0;
+    for (float x = 10; x < 280; x += 5) {
+        RideTo(x);
+        for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
+            if (!car->IsActive()) continue;
+            const bool facesLeft = car->GetNode().LocalScale().x < 0;
+            ASSERT_EQ(facesLeft, car->Lane() <= 2);
+            oncoming += facesLeft;
+        }
+    }
+    EXPECT_GT(oncoming, 0);
+    EXPECT_EQ(NodeAt("GuardRail").X(), -10);
+    EXPECT_TRUE(NodeAt("GuardRail/EndCap").IsShown());
+}
+
+TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheView) {
+    RideInto(Environments::JadeShomaal);
+    auto& tunnel = NodeAt("Tunnel").Require<Tunnel>();
+    tunnel.Activate(60, 60);
+    EXPECT_FALSE(Road().CanChangeLaneTo(0, 70, 72));
+    EXPECT_TRUE(Road().CanChangeLaneTo(2, 70, 72));
+    EXPECT_TRUE(Road().CanChangeLaneTo(3, 121, 123));
+    EXPECT_EQ(Road().GetObstaclesInTheWay(3, 100, 102).size(), 1u);
+
+    RideTo(122);
+    EXPECT_TRUE(tunnel.IsActive());
+    RideTo(135);
+    EXPECT_FALSE(tunnel.IsActive());
+    EXPECT_TRUE(Road().GetObstaclesInTheWay(3, 100, 102).empty());
+}
+
+}  // namespace
