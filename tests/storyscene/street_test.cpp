@@ -1,3 +1,4 @@
+#include "storyscene/video/video_player_system.h"
 #include "storyscene/walk/story_camera.h"
 #include "support/story_test.h"
 
@@ -57,6 +58,21 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
          "BuyBikeButton");
     EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
+}
+
+TEST_F(StoryStreetTest, OnlyASkippableFilmOffersItsButtonAndAFilmEndsOnce) {
+    StartAt(0, 0);
+    VideoPlayerSystem& cinema = *VideoPlayerSystem::Instance;
+    const auto film = platform::VideoClip::Find("films/first_bike");
+    int endings = 0;
+    const platform::Callback<> count{&cinema, [&endings] { ++endings; }};
+
+    cinema.PlayVideo(film, false, count);
+    Play("tap Cinema/Screen\nexpect hidden Cinema/SkipButton");
+    cinema.PlayVideo(film, true, count);
+    Play("tap Cinema/Screen\ntap Cinema/SkipButton\nexpect hidden Film");
+    player.Wait(film.Length() + 1);
+    EXPECT_EQ(endings, 1);
 }
 
 }  // namespace
