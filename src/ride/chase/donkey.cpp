@@ -18,6 +18,9 @@ void Donkey::Describe(Schema& schema) {
     schema.Field("crashSound", crashSound);
     schema.Field("speed", speed);
     schema.Field("fastSpeed", fastSpeed);
+    schema.Field("refrenceSpeed", refrenceSpeed);
+    schema.Field("fastRefrenceSpeed", fastRefrenceSpeed);
+    schema.Action("Move", [this] { currentSpeed = speed; });
 }
 
 float Donkey::BackX() const {
@@ -29,12 +32,22 @@ void Donkey::Carry(Node& ridersBody) {
     GetNode().SetParent(&ridersBody, false);
     GetNode().SetLocalScale({1, 1});
     GetNode().SetLocalPosition({-donkeyBack->LocalPosition().x, 0, 0});
+    StartMoving();
+}
+
+void Donkey::StartMoving() {
     myAnimator->SetTrigger("Start");
     Mixer::Play(startSound);
     currentSpeed = speed;
 }
 
-void Donkey::SetGoingFast(bool isGoingFast) {
+void Donkey::SetCurrentSpeed(float value) {
+    currentSpeed = value;
+    myAnimator->SetSpeed(value / (isGoingFast ? fastRefrenceSpeed : refrenceSpeed));
+}
+
+void Donkey::SetGoingFast(bool value) {
+    isGoingFast = value;
     currentSpeed = isGoingFast ? fastSpeed : speed;
     myAnimator->SetBool("Fast", isGoingFast);
 }

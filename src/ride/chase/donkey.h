@@ -17,9 +17,15 @@ public:
     float BackX() const;
     float CurrentSpeed() const { return currentSpeed; }
 
+    // Its legs keep pace with the new speed.
+    void SetCurrentSpeed(float value);
+
     // Sets off, and from now on goes wherever the rider's body goes.
     void Carry(platform::Node& ridersBody);
-    void SetGoingFast(bool isGoingFast);
+    void StartMoving();
+    void GoFast() { SetGoingFast(true); }
+    void GoSlow() { SetGoingFast(false); }
+    void SetGoingFast(bool value);
     void Crash();
 
 private:
@@ -29,6 +35,9 @@ private:
     platform::AudioClip crashSound;
     float speed = 0;
     float fastSpeed = 0;
+    float refrenceSpeed = 1;  // what the clips cover at their own pace
+    float fastRefrenceSpeed = 1;
+    bool isGoingFast = false;
     float currentSpeed = 0;
 };
 
