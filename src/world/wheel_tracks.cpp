@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kSpacingMetres = 0.35f;
 constexpr float kSameSkidWithinMetres = 1;
-constexpr Vector3 kFromAxleToMark{-0.4f, -0.3f, 0.1f};
+constexpr Vector3 kMarkOffset{0, 0, 0.1f};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void WheelTracks::SetUp(Vector3 position, float z) {
     mark.SetLocalRotation(distance < kSameSkidWithinMetres ? MathHelper::GetDegrees(position, lastPosition)
                                                            : 0);
     lastPosition = {position.x, position.y, z};
-    mark.SetLocalPosition(lastPosition + kFromAxleToMark);
+    mark.SetLocalPosition(lastPosition + kMarkOffset);
     mark.Show();
 }
 

@@ -13,7 +13,7 @@ class WheelTracks final : public platform::Component {
 public:
     void Describe(platform::Schema& schema) override;
 
-    // Lays the next mark, once the wheel is far enough from the last one.
+    // Lays the next mark where the tyre meets the road, once that is far enough from the last one.
     void SetUp(platform::Vector3 position, float z);
 
 private:

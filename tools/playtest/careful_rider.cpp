@@ -1,122 +1,107 @@
 #include "careful_rider.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/log.h"
 #include "player.h"
-#include "ride/riders/bike_hero_controller.h"
+#include "ride/hud/charging_button.h"
+#include "ride/riders/hero_lane_manager.h"
+#include "ride/riders/normal_hero_controller.h"
 #include "ride/runs/gameplay.h"
+#include "road_ahead.h"
 #include "screen_reader.h"
 #include "script.h"
 #include "world/environment.h"
 #include "world/people/npc_chaser.h"
-#include "world/people/projectile.h"
-#include "world/pickups/coin.h"
-#include "world/traffic/car.h"
-#include "world/traffic/object_lane_manager.h"
 
 namespace playtest {
 namespace {
 
 using namespace zarvo;
 
-constexpr float kClearRoadMetres = 30;
-constexpr float kElbowRoomMetres = 0.6f;
-constexpr float kSecondsToCrossALane = 0.22f;
-constexpr float kBrakeWithinSeconds = 0.7f;
-constexpr float kFleeBeyondSeconds = 0.6f;
-constexpr float kSlipperWarningMetres = 5;
-constexpr float kCoinWorthMetres = 0.3f;
-constexpr float kLaneChangeCostMetres = 0.5f;
-constexpr float kSecondsOfRoomToStop = 1;
+constexpr float kChaserSightMetres = 30;
+constexpr float kBrakingCost = 12;
+constexpr float kDawdlingCost = 40;  // with a chaser behind
+constexpr float kWheelieCost = 12;
+constexpr float kBrakeReserveSeconds = 0.2f;
+constexpr float kSecondsOfRoomToStop = 1.3f;
 constexpr double kPatienceSeconds = 30;
+
+const std::string kBrake = "Controls/BrakeButton";
+const std::string kWheelie = "Controls/WheelieButton";
 
 class CarefulRider final {
 public:
     CarefulRider(Player& player, HeroController& hero)
-        : player(player), hero(hero), road(*Environment::Instance) {}
+        : player(player), hero(hero), road(*Environment::Instance), roadAhead(road, hero) {}
 
     // Looks at the road and acts, which takes at least one step.
     void React() {
         if (const auto point = TapPoint("BalanceTutorial/GotItButton")) return player.Tap(*point);
-        const int lane = hero.Lane();
-        const int best = BestLane();
-        if (best != lane) return player.Swipe({0, best < lane ? 1.0f : -1.0f});
-
-        const float secondsFree = RoomIn(lane) / Speed();
-        if (secondsFree < kBrakeWithinSeconds) {
-            Hold("Controls/BrakeButton");
-        } else {
-            Hold(IsChased() && secondsFree > kFleeBeyondSeconds ? "Controls/WheelieButton" : "");
-        }
-        player.Step();
+        roadAhead.Look();
+        const Plan plan = BestPlan();
+        Hold(plan.button);
+        if (plan.way.laneStep == 0) return player.Step();
+        player.Swipe({0, static_cast<float>(-plan.way.laneStep)});
     }
 
     // The lane is clear for as far as the brake needs, and for moving off again.
-    bool HasRoomToStop() const { return RoomIn(hero.Lane()) > Speed() * kSecondsOfRoomToStop; }
+    bool HasRoomToStop() const {
+        const float reach =
+            hero.EndX() + (hero.CurrentSpeed() + hero.AdditionalSpeed()) * kSecondsOfRoomToStop;
+        return road.GetObstaclesInTheWay(hero.Lane(), hero.StartX(), reach).empty() &&
+               !hero.LaneManager().IsChangingLane();
+    }
 
 private:
-    float Speed() const { return hero.CurrentSpeed() + hero.AdditionalSpeed(); }
+    struct Plan {
+        std::string button;
+        RoadAhead::Way way;
+    };
 
-    // Free metres before the front wheel; below 0 when something is alongside.
-    float RoomIn(int lane) const {
-        const float sight = road.View().Right();
-        if (!road.CanChangeLaneTo(lane, hero.StartX(), hero.EndX())) return -1;
-        float room = kClearRoadMetres;
-        for (int from = std::max(lane - 1, 0); from <= lane + 1; ++from) {
-            for (const Obstacle* obstacle :
-                 road.GetObstaclesInTheWay(from, hero.StartX() - kSlipperWarningMetres, sight)) {
-                if (from == lane || IsSwervingInto(*obstacle, lane)) room = std::min(room, GapTo(*obstacle));
-            }
-        }
-        return room;
-    }
+    Plan BestPlan() const {
+        const auto* bike = dynamic_cast<const BikeHeroController*>(&hero);
+        if (!bike) return {"", roadAhead.BestWay(Travel(hero.CurrentSpeed()))};
 
-    float GapTo(const Obstacle& obstacle) const {
-        const float left = obstacle.X() + std::min(obstacle.LeftX(), obstacle.RightX());
-        const float right = obstacle.X() + std::max(obstacle.LeftX(), obstacle.RightX());
-        if (dynamic_cast<const Projectile*>(&obstacle)) return left > hero.EndX() ? kClearRoadMetres : 0;
-        if (right < hero.StartX()) return kClearRoadMetres;
-        const float gap = left - hero.EndX() - kElbowRoomMetres;
-        const bool isOncoming = obstacle.LeftX() > obstacle.RightX();
-        return isOncoming ? gap / 2 : gap;
-    }
-
-    static bool IsSwervingInto(const Obstacle& obstacle, int lane) {
-        const auto* mover = obstacle.GetNode().Get<ObjectLaneManager>();
-        return mover && mover->IsChangingLane() && mover->NextLane() == lane;
-    }
-
-    bool IsFencedOff(int from, int to) const {
-        return !road.GetObstaclesBetweenLanes(from, to, hero.StartX(), hero.EndX() + Speed() / 2).empty();
-    }
-
-    // The roomiest lane that can be reached; coins decide between equals.
-    int BestLane() const {
-        const auto appeal = [this](int lane) {
-            const bool hasCoins = !road.GetCollectedCoins(lane, hero.EndX(), road.View().Right()).empty();
-            return RoomIn(lane) + (hasCoins ? kLaneChangeCostMetres + kCoinWorthMetres : 0);
+        std::optional<Plan> best;
+        const auto consider = [&](const std::string& button, float speed, float brakeSeconds, float cost) {
+            RoadAhead::Way way =
+                roadAhead.BestWay(Travel(speed + hero.AdditionalSpeed(), bike, brakeSeconds));
+            way.cost += cost;
+            if (!best || way.cost < best->way.cost) best = {button, way};
         };
-        int best = hero.Lane();
-        float bestAppeal = appeal(best);
-        for (const int side : {-1, 1}) {
-            for (int lane = hero.Lane() + side; lane >= 0 && lane < road.LaneCount(); lane += side) {
-                const auto changes = static_cast<float>(std::abs(lane - hero.Lane()));
-                if (IsFencedOff(lane - side, lane) || RoomIn(lane) < Speed() * kSecondsToCrossALane) break;
-                const float value = appeal(lane) - changes * kLaneChangeCostMetres;
-                if (value <= bestAppeal) continue;
-                best = lane;
-                bestAppeal = value;
-            }
+        const float dawdling = IsChased() ? kDawdlingCost : 0;
+        consider("", bike->normalSpeed, 0, dawdling);
+
+        // During a stunt the buttons only work the needle.
+        const auto* stuntman = dynamic_cast<const NormalHeroController*>(bike);
+        if (stuntman && stuntman->IsDoingMove()) return *best;
+        consider(kWheelie, bike->wheelieSpeed, 0, kWheelieCost);
+        if (!TapPoint(kBrake)) return *best;
+        const float secondsLeft = FindShown(kBrake).front()->Require<ChargingButton>().SecondsLeft();
+        for (const float seconds : {0.5f, 1.0f, 2.0f})
+            consider(kBrake, bike->normalSpeed, std::min(seconds, secondsLeft - kBrakeReserveSeconds),
+                     dawdling + kBrakingCost + seconds);
+        return *best;
+    }
+
+    // How far he will have come at each tick, braking for so long from now.
+    static std::vector<float> Travel(float speed, const BikeHeroController* bike = nullptr,
+                                     float brakeSeconds = 0) {
+        std::vector<float> travelled{0};
+        float brake = bike ? bike->BrakeAmount() : 0;
+        const float rampPerTick = bike ? RoadAhead::kTickSeconds / bike->BrakeDuration() : 0;
+        for (int tick = 0; tick < RoadAhead::kTicks; ++tick, brakeSeconds -= RoadAhead::kTickSeconds) {
+            travelled.push_back(travelled.back() + speed * (1 - brake) * RoadAhead::kTickSeconds);
+            brake = platform::Clamp01(brake + (brakeSeconds > 0 ? rampPerTick : -rampPerTick));
         }
-        return best;
+        return travelled;
     }
 
     bool IsChased() const {
         for (int lane = 0; lane < road.LaneCount(); ++lane) {
             for (const NPC* person :
-                 road.GetNPCsInTheWay(lane, road.View().Left() - kClearRoadMetres, hero.EndX())) {
+                 road.GetNPCsInTheWay(lane, road.View().Left() - kChaserSightMetres, hero.EndX())) {
                 const auto* chaser = dynamic_cast<const NPCChaser*>(person);
                 if (chaser && chaser->State() == NPCChaserState::Chasing) return true;
             }
@@ -136,6 +121,7 @@ private:
     Player& player;
     HeroController& hero;
     const Environment& road;
+    RoadAhead roadAhead;
     std::string held;
 };
 

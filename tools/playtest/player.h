@@ -42,6 +42,7 @@ public:
     // False when the time is up first.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     double Seconds() const;
+    platform::App& GetApp() const { return *app; }
     std::uint64_t Seed() const { return setup.seed; }
 
     // Each uses a finger of its own, so a tap or swipe may come while others are pressing.

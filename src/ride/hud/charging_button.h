@@ -28,6 +28,7 @@ public:
     void SetIsInteractable(bool value);
 
     bool IsBraking() const { return isBraking; }
+    float SecondsLeft() const { return (1 - brakeAmount) * brakeDuration; }
     float BrakeAmount() const { return brakeAmount; }
 
     platform::Event<> OnPressed;

@@ -1,0 +1,34 @@
+#include "economy/dressing/hero_dresser.h"
+#include "platform/content/template.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace zarvo;
+using Dressing = GameTest;
+
+TEST_F(Dressing, AGarmentReplacesOnlyTheOneOfItsType) {
+    Boot();
+    auto& dresser = *platform::Template("courier/rider").Instantiate().Get<HeroDresser>();
+    const auto wear = [&](const char* name, BodyParts part) {
+        auto& clothes = platform::Template(name).Instantiate<Clothes>();
+        dresser.Wear(clothes);
+        player.Step();
+        return clothes.GetBodyPartPieceOfClothing(part)->transform;
+    };
+    const auto hair = wear("clothes/hair_quiff", BodyParts::Head);
+    const auto mustache = wear("clothes/mustache_classic", BodyParts::Head);
+    const auto oldSleeve = wear("clothes/shirt_jacket", BodyParts::ArmFront);
+    const auto sleeve = wear("clothes/shirt_floral", BodyParts::ArmFront);
+    EXPECT_FALSE(oldSleeve);
+    EXPECT_EQ(sleeve->Parent()->Parent()->Name(), "kamar");
+    EXPECT_EQ(hair->Parent(), mustache->Parent());
+
+    dresser.TakeOut(ClothesType::Mustache);
+    dresser.TakeOut(ClothesType::Mustache);
+    player.Step();
+    EXPECT_FALSE(mustache);
+    EXPECT_TRUE(hair);
+}
+
+}  // namespace

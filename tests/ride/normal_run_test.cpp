@@ -1,0 +1,206 @@
+#include "platform/audio/audio_source.h"
+#include "ride/bikes/bike_rider.h"
+#include "ride/hud/gameplay_ui.h"
+#include "ride/passengers/companion.h"
+#include "ride/riders/hero_lane_manager.h"
+#include "ride/stunts/move_balance_panel.h"
+#include "ride/voices/dialogue_engine.h"
+#include "ride/windows/map_indicator_panel.h"
+#include "shell/game_controller.h"
+#include "shell/players/nick_name_settings.h"
+#include "support/run_test.h"
+#include "world/people/npc_hitchhiker.h"
+#include "world/pickups/move_place.h"
+
+namespace {
+
+using namespace zarvo;
+using NormalRun = RunTest;
+
+TEST_F(NormalRun, SwipesAndKeysChangeOneLaneEachAndStopAtTheEdge) {
+    StartRun();
+    Play("drag 0 20 0.1\ndrag 300 0 0.1");
+    EXPECT_EQ(Hero().Lane(), 2);
+    Play("drag 0 300 0.3");
+    EXPECT_EQ(Hero().Lane(), 1);
+    Play("repeat 3\nkey Down\nend\nwait 0.5");
+    EXPECT_EQ(Hero().Lane(), 3);
+    EXPECT_FLOAT_EQ(Hero().LaneManager().GetNode().Position().y, Road().lanes[3].y);
+}
+
+TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
+    StartRun();
+    const float cruising = SpeedOverAStep();
+    Play("press Controls/BrakeButton");
+    player.Wait(Hero().BrakeDuration() / 2);
+    EXPECT_NEAR(SpeedOverAStep(), cruising / 2, 0.5);
+    Play("key Right");
+    EXPECT_FALSE(Hero().IsDoingWheelie());
+    player.Wait(Hero().BrakeDuration() / 2 + 0.1);
+    EXPECT_EQ(SpeedOverAStep(), 0);
+
+    Play("wait 0.6\nexpect not tappable Controls/BrakeButton");
+    Play("wait 2.1\nrelease\nexpect tappable Controls/BrakeButton");
+    EXPECT_GE(SpeedOverAStep(), cruising - 0.1);
+}
+
+TEST_F(NormalRun, OnlyALateSwerveIntoAFreeLaneIsANearMiss) {
+    StartRun();
+    const int before = Coins();
+    Put("Barrier", 9);
+    Play("swipe up\nwait 2");
+    EXPECT_EQ(Coins(), before);
+
+    Put("Barrier", 3.5f);
+    Play("swipe down\nwait 0.2");
+    EXPECT_EQ(Coins(), before + 3);
+
+    Play("wait 1");
+    Put("Barrier", 3.5f);
+    Put("Bin", 0, 3);
+    Play("swipe down\nwait 0.4");
+    EXPECT_FALSE(Hero().IsAlive());
+    EXPECT_EQ(Coins(), before + 3);
+}
+
+TEST_F(NormalRun, ARiderCrashesOnce) {
+    StartRun();
+    int roundsEnded = 0;
+    GameController::Instance->OnGameEnded.Subscribe(&Hero(), [&] { ++roundsEnded; });
+    Put("Barrier", 1);
+    Play("wait 1");
+    Hero().Crash(nullptr);
+    Play("until shown GameOverMenu\nwait 5");
+    EXPECT_EQ(roundsEnded, 1);
+}
+
+TEST_F(NormalRun, AHeadStartIsSafeUntilTheBlinkingEnds) {
+    Play("store TUV-story_main-story 999.0\ninclude shared/main-menu.play");
+    User::CurrentUser->SetCoins(100);
+    Play(
+        "tap StartButton\nuntil shown StartOffersWindow\ntap Offer1\ntap LetsGoButton\nuntil shown "
+        "Controls\nswipe up\nwait 1");
+    EXPECT_EQ(Hero().Lane(), Road().DefaultLane);
+    ASSERT_TRUE(player.WaitUntil([] { return !Hero().IsRushing(); }, 5));
+    EXPECT_NEAR(HUD::Instance->DistanceCovered(), 250, 2);
+    EXPECT_FALSE(Hero().IsDoingWheelie());
+    Play("wait 2");
+    EXPECT_TRUE(Hero().IsInvincible());
+    Play("wait 0.4");
+    EXPECT_FALSE(Hero().IsInvincible());
+}
+
+TEST_F(NormalRun, AStuntPaysWhileItIsBalancedAndIsExplainedOnce) {
+    StartRun();
+    const int before = Coins();
+    Put<MovePlace>("StuntPad", 8);
+    Play("until shown BalanceTutorial\nwait 5\ntap GotItButton");
+
+    const MoveBalancePanel& panel = *NormalGamePlay::Instance->moveBalancePanel;
+    for (const double end = player.Seconds() + 6.2; player.Seconds() < end;)
+        Play(panel.Balance() > 0 ? "key Right 0.3" : "key Left 0.3");
+    EXPECT_TRUE(Hero().IsDoingMove());
+    EXPECT_FALSE(Hero().IsDoingWheelie() || Hero().IsBraking());
+    EXPECT_EQ(Coins(), before + 6 * 3);
+    Play("until hidden BalancePanel within 4");
+    EXPECT_FALSE(Hero().IsDoingMove());
+
+    Put<MovePlace>("StuntPad", 3);
+    Play(
+        "until shown BalancePanel within 1\nexpect hidden BalanceTutorial\nswipe up\nexpect hidden "
+        "BalancePanel");
+}
+
+TEST_F(NormalRun, ThePadOffersOnlyKnownMovesAndCopesWithNone) {
+    StartRun();
+    const auto offered = [] {
+        std::set<int> moves;
+        for (int i = 0; i < 50; ++i) moves.insert(Put<MovePlace>("StuntPad", 30).MoveNumber());
+        return moves;
+    };
+    NickNameSettings::Instance->moveAvailableInLevel = {0, 5, 0, 5, 5, 5, 5, 5, 5, 0};
+    EXPECT_EQ(offered(), (std::set{2, 9}));
+    NickNameSettings::Instance->moveAvailableInLevel.assign(10, 5);
+    EXPECT_EQ(offered(), std::set{1});
+}
+
+TEST_F(NormalRun, AHitchhikerRidesPaysAndGetsOffBesideTheBike) {
+    StartRun();
+    Put<NPCHitchhiker>("Student", 5);
+    Play("key Right 1.5\nwait 0.6");
+    EXPECT_FALSE(Hero().HasCompanion()) << "nobody hops on during a wheelie";
+
+    const auto& hitchhiker = Put<NPCHitchhiker>("Soldier", 9);
+    const Companion& passenger = *hitchhiker.GetNode().GetInChildren<Companion>();
+    Play("until shown PassengerMarker within 2\nwait 2");
+    EXPECT_FALSE(Hero().DoMove(2));
+    Play("swipe up");
+    const int before = Coins();
+    ASSERT_TRUE(player.WaitUntil([] { return !Hero().HasCompanion(); }, 60));
+    Play("wait 0.25");
+    EXPECT_EQ(Coins(), before + 6);
+    EXPECT_TRUE(passenger.GetNode().IsShownInTree());
+    EXPECT_NEAR(passenger.GetNode().X(), Hero().X(), 4);
+    EXPECT_FLOAT_EQ(passenger.GetNode().Position().y, Road().lanes[1].y);
+    Play("expect hidden PassengerMarker\nuntil hidden Soldier within 3");
+}
+
+TEST_F(NormalRun, TheSirenRunsOutAndRests) {
+    StartRun("store TUV-selectedItemOnCat5 12");
+    Play("tap HornButton\nwait 20");
+    EXPECT_TRUE(Hero().IsSirenAlarmOn());
+    Play("wait 10.2\nexpect not tappable HornButton");
+    EXPECT_FALSE(Hero().IsSirenAlarmOn());
+    Play("wait 20\nexpect tappable HornButton");
+}
+
+TEST_F(NormalRun, AStoryStopHoldsEvenWhenTheBrakeIsLetGo) {
+    StartRun();
+    Play("press Controls/BrakeButton");
+    Gameplay::Instance->StopTheHero();
+    Play("release");
+    player.Wait(Hero().BrakeDuration());
+    EXPECT_EQ(SpeedOverAStep(), 0);
+}
+
+TEST_F(NormalRun, ThePhoneIsAnsweredOnlyAfterASecond) {
+    StartRun();
+    Hero().isMoving = false;
+    Hero().bikeRider->OnPhonePickedUp.Unsubscribe(NormalGamePlay::Instance.Get());
+    bool isPickedUp = false;
+    Hero().bikeRider->OnPhonePickedUp.Subscribe(&Hero(), [&] { isPickedUp = true; });
+    HUD::Instance->Deactivate();
+    GameplayUI::Instance->ShowCinematicLines();
+    GameplayUI::Instance->Phone("Mum");
+    Play("wait 0.8\nexpect not tappable AnswerButton\nwait 0.4");
+    Play("tap AnswerButton\nwait 1.1");
+    EXPECT_TRUE(isPickedUp);
+}
+
+TEST_F(NormalRun, TheMapPlaysItsJourneyAndGivesTheClockBack) {
+    StartRun();
+    NodeAt("MapPanel").Require<MapIndicatorPanel>().Activate();
+    Play("wait 1.5");
+    Play("tap MapPanel/SkipButton\nuntil hidden MapPanel within 6");
+    EXPECT_EQ(platform::Time::Scale(), 1);
+}
+
+TEST_F(NormalRun, OnlyAnEmergencyLineCutsIn) {
+    StartRun();
+    const auto& voice = NodeAt("Voices").Require<platform::AudioSource>();
+    const auto line = [](const std::string& name) {
+        return platform::AudioClip::Find("voice/courier/" + name);
+    };
+    const auto waitForSilence = [&] { player.WaitUntil([&] { return !voice.IsPlaying(); }, 10); };
+    Play("wait 15");
+    DialogueEngine::AddClip(line("move_1"));
+    player.Step();
+    DialogueEngine::AddClip(line("move_2"));
+    EXPECT_EQ(voice.Clip(), line("move_1"));
+    DialogueEngine::AddClip(line("crash_1"), true);
+    waitForSilence();
+    player.Step(5);
+    EXPECT_EQ(voice.Clip(), line("crash_1"));
+}
+
+}  // namespace
