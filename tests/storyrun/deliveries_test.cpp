@@ -1,0 +1,272 @@
+#include "platform/content/scene_loader.h"
+#include "platform/core/time.h"
+#include "ride/riders/hero_lane_manager.h"
+#include "ride/runs/gameplay.h"
+#include "shell/players/user.h"
+#include "storyrun/delivery/hud/gameplay_ui_story.h"
+#include "storyrun/delivery/hud/packages_indicator.h"
+#include "storyrun/delivery/rider/story_hero_controller.h"
+#include "storyrun/delivery/story_mode_game_play.h"
+#include "storyrun/delivery/street/story_gameplay_environment.h"
+#include "storyrun/delivery/street/story_mode_hitchhiker.h"
+#include "support/game_test.h"
+#include "world/pickups/coin.h"
+
+namespace {
+
+using namespace zarvo;
+using platform::Vector2;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+using enum DeliveryType;
+
+// A delivery run through a street in which nobody stands but whom the test puts there.
+class DeliveriesTest : public GameTest {
+protected:
+    void StartRun(DeliveryType type) {
+        Boot();
+        Play("until tappable StoryButton");
+        StoryModeGamePlay::Launch(type);
+        Play("until tappable BrakeButton");
+        Street().SetEnabled(false);
+        for (const auto& object : Street().GetNode().GetAllInChildren<EnvironmentObject>())
+            object->Deactivate();
+    }
+
+    static StoryHeroController& Hero() { return *StoryModeGamePlay::Instance->heroController; }
+    static StoryGameplayEnvironment& Street() { return *StoryGameplayEnvironment::Instance; }
+    static PackagesIndicator& Rack() { return *GameplayUIStory::Instance->packagesIndicator; }
+    static const auto& Params() { return StoryModeGamePlay::Instance->Params(); }
+    static int Coins() { return User::CurrentUser->Coins(); }
+
+    template <class T>
+    static T& Send(const std::string& path, float metresAhead, int lane = 0) {
+        auto& person = NodeAt("OldQuarter/" + path).Require<T>();
+        person.Activate(Hero().X() + metresAhead, lane);
+        return person;
+    }
+
+    static StoryModeHitchhiker& SendFare(const std::string& name, float metresAhead = 8, int lane = 0) {
+        return Send<StoryModeHitchhiker>("Fares/" + name, metresAhead, lane);
+    }
+
+    static StoryModeNPC& SendCustomer(float metresAhead = 8, int lane = 0) {
+        auto& customer = Send<StoryModeNPC>("People/Man", metresAhead, lane);
+        customer.SetHasBox(true);
+        return customer;
+    }
+
+    static void Load(float dueAfterMetres) {
+        Rack().AddPackage(PackagesIndicator::PackageTypes::Box, dueAfterMetres);
+        Hero().packagesDistances.push_back(dueAfterMetres);
+    }
+
+    void Await(const std::function<bool()>& condition) { ASSERT_TRUE(player.WaitUntil(condition, 60)); }
+
+    void Carry(StoryModeHitchhiker& fare) {
+        Play("pull-up");
+        Await([&] { return fare.State() == StoryModeHitchhiker::States::OnBoard; });
+    }
+
+    static void ExpectStandingIn(const StoryModeNPC& person, int lane, const std::string& parent) {
+        const platform::Node& node = person.GetNode();
+        const LaneSpecification& place = Street().lanes[lane];
+        EXPECT_EQ(node.Parent()->Name(), parent);
+        EXPECT_EQ(node.WorldTransform().xAxis, (Vector2{-place.scale, 0})) << "facing the rider, upright";
+        EXPECT_EQ(node.WorldTransform().yAxis, (Vector2{0, place.scale}));
+        EXPECT_FLOAT_EQ(node.Position().y, place.y);
+    }
+};
+
+TEST_F(DeliveriesTest, AFarePaysLessTheLongerHeWaitsAndNothingOnceHeHasJumped) {
+    StartRun(KavexBike);
+    for (int level = 0; level <= StoryModeParams::kPatienceLevels; ++level) {
+        SCOPED_TRACE(level);
+        auto& fare = SendFare("Soldier");
+        Carry(fare);
+        const int before = Coins();
+        Play("wait 2\npull-up\nwait 1");
+        EXPECT_EQ(Hero().CurrentHitchhiker(), &fare) << "not there yet";
+
+        Await([&] { return fare.Level() == level; });
+        Play("pull-up");
+        Await([&] { return !fare.IsActive(); });
+        const float share = level < StoryModeParams::kPatienceLevels ? Params().moneyMultipliers[level] : 0;
+        EXPECT_THAT(Coins() - before, AllOf(Ge(static_cast<int>(share * Params().MinMoney)),
+                                            Le(static_cast<int>(share * Params().MaxMoney))));
+        EXPECT_EQ(Hero().CurrentHitchhiker(), nullptr);
+        Play("expect hidden TextBubble");
+    }
+}
+
+TEST_F(DeliveriesTest, ASecondFareIsRefusedWhileTheSeatIsTakenAndBoardsAsSoonAsItIsFree) {
+    StartRun(KavexBike);
+    auto& first = SendFare("Student");
+    Carry(first);
+    Play("wait 2");
+    auto& second = SendFare("Villager");
+    Play("press BrakeButton\nuntil shown TextBubble within 2\nrelease\nuntil hidden TextBubble within 0.2");
+    EXPECT_TRUE(second.IsWaiting());
+
+    Await([&] { return first.WantsToTakeOff(); });
+    SendFare("Villager");
+    Carry(second);
+    EXPECT_EQ(Hero().CurrentHitchhiker(), &second);
+    EXPECT_EQ(Hero().BrakeAmount(), 1) << "the bike has not moved in between";
+
+    Await([&] { return second.WantsToTakeOff(); });
+    Play("expect text TextBubble پیاده می‌شم");  // he has no words of his own for it
+}
+
+TEST_F(DeliveriesTest, AFareSentAgainStandsInTheStreetAsNew) {
+    StartRun(KavexBike);
+    auto& fare = SendFare("Soldier", 8, 3);
+    Carry(fare);
+    Play("press WheelieButton");
+    Await([&] { return !fare.IsActive(); });
+    Play("release");
+
+    SendFare("Soldier", 12, 1);
+    player.Step();
+    ExpectStandingIn(fare, 1, "Fares");
+    EXPECT_TRUE(fare.IsWaiting());
+    EXPECT_FALSE(fare.WantsToTakeOff());
+    EXPECT_GT(NodeAt("Soldier/FarePin").WorldTransform().xAxis.x, 0) << "the marker is not mirrored";
+}
+
+TEST_F(DeliveriesTest, ACustomerSentAgainStandsAsNewAndOneWhoWasPassedByStillComes) {
+    StartRun(KavexBox);
+    auto& customer = SendCustomer(8, 3);
+    Play("pull-up");
+    Await([&] { return !customer.IsActive(); });
+    EXPECT_EQ(Hero().PackagesCount(), 1);
+
+    SendCustomer(12, 1);
+    player.Step();
+    ExpectStandingIn(customer, 1, "People");
+
+    Await([&] { return !customer.IsActive(); });
+    Send<StoryModeNPC>("People/Man", 8);
+    Play("pull-up\nuntil shown DeliveryIndicator within 5");
+    EXPECT_EQ(Hero().PackagesCount(), 2);
+    EXPECT_TRUE(Hero().isMoving);
+}
+
+TEST_F(DeliveriesTest, WhoeverSeesACustomerCanStopInTimeEvenAtTopSpeed) {
+    StartRun(KavexBox);
+    for (int payment = 0; payment < 10; ++payment) User::CurrentUser->AddCoins(1000);
+    Play("wait 60");
+    for (const double reactionSeconds : {0.3, 1.5}) {
+        SCOPED_TRACE(reactionSeconds);
+        const auto& customer = SendCustomer(Street().View().Right() - Hero().X());
+        player.Wait(reactionSeconds);
+        Play("pull-up\nwait 8");
+        EXPECT_FALSE(customer.HasBox());
+    }
+}
+
+TEST_F(DeliveriesTest, TheBikeStaysParkedWhenACustomerAndADueParcelMeetAtOneStop) {
+    StartRun(KavexBox);
+    Load(1);
+    SendCustomer();
+    Play("pull-up\nexpect shown Porter");
+    const platform::Vector3 parkedAt = Hero().LaneManager().GetNode().Position();
+
+    Play(
+        "until shown DeliveryIndicator\nswipe up\nkey Up\nwait 3\ninclude shared/walk-parcel.play\nwait 0.3");
+    EXPECT_EQ(Hero().LaneManager().GetNode().Position(), parkedAt);
+    EXPECT_EQ(Hero().PackagesCount(), 1);
+    EXPECT_THAT(Coins(), AllOf(Ge(Params().MinMoney), Le(Params().MaxMoney)));
+
+    Play("until tappable BrakeButton\nwait 1\nexpect hidden Porter\nexpect hidden LonePauseButton");
+    EXPECT_GT(Hero().X(), parkedAt.x + 1);
+}
+
+TEST_F(DeliveriesTest, OtherParcelsWaitWhileOneIsDueAndALostOneMakesRoom) {
+    StartRun(KavexBox);
+    const float window = Params().dropOffColorDistances[0];
+    for (const float metres : {100.f, 110.f, 5000.f}) Load(metres);
+    Rack().DistanceCovered(100);
+    EXPECT_EQ(Rack().HasReadyPackage(), -1);
+    Rack().DistanceCovered(1);
+    EXPECT_EQ(Rack().HasReadyPackage(), 0);
+
+    Rack().DistanceCovered(window - 1);
+    EXPECT_EQ(Hero().PackagesCount(), 3);
+    Rack().DistanceCovered(1);
+    EXPECT_EQ(Hero().PackagesCount(), 2);
+    Rack().DistanceCovered(8);
+    EXPECT_EQ(Rack().HasReadyPackage(), -1);
+    Rack().DistanceCovered(2);
+    EXPECT_EQ(Rack().HasReadyPackage(), 1);
+    EXPECT_EQ(Rack().AddPackage(PackagesIndicator::PackageTypes::Box, 100), 0);
+}
+
+TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBike) {
+    StartRun(KavexFood);
+    Load(1);
+    Play("pull-up\nwait 1");
+    const platform::Node& porter = NodeAt("Porter");
+    const platform::Vector3 start = porter.Position();
+    Play("drag 6 6 1");
+    EXPECT_EQ(porter.Position(), start);
+
+    Play("drag 0 -200 1");
+    EXPECT_GT(porter.Position().y, Street().lanes[Hero().Lane()].y);
+    Play("expect hidden HopOnButton\nexpect hidden DeliverButton\nkey Left 6");
+    EXPECT_FLOAT_EQ(porter.X(), Street().View().Left() + 1);
+}
+
+TEST_F(DeliveriesTest, ACoinIsWorthOneFromTheSaddleAndItsValueOnFoot) {
+    StartRun(KavexBox);
+    const auto putGoldCoin = [](float x) {
+        Coin& coin = *Gameplay::Instance->coinsPools[0]->GetFreeItem();
+        coin.Activate(x, Hero().Lane());
+        return coin.value;
+    };
+    const int value = putGoldCoin(Hero().X() + 3);
+    ASSERT_GT(value, 1);
+    Load(1);
+    Play("pull-up\nwait 1");
+    EXPECT_EQ(Coins(), 1);
+
+    putGoldCoin(Hero().X() - 2);
+    Play("drag -200 0 1.5");
+    EXPECT_EQ(Coins(), 1 + value);
+}
+
+TEST_F(DeliveriesTest, SpeedRisesOneTierWithEachPaymentUpToTheLast) {
+    StartRun(KavexBike);
+    std::vector<float> caps;
+    for (int payment = 0; payment < 7; ++payment) {
+        Play("wait 10");
+        caps.push_back(Hero().AdditionalSpeed());
+        User::CurrentUser->AddCoins(100000);
+    }
+    EXPECT_THAT(caps, testing::ElementsAre(0.5f, 1.2f, 2, 3, 4, 4, 4));
+}
+
+TEST_F(DeliveriesTest, ARunThatTheStoryHasStoppedCanBeLeftThroughThePause) {
+    StartRun(KavexBox);
+    Load(1);
+    Play("until shown AlarmBubble\npress BrakeButton\nwait 0.2");
+    Gameplay::Instance->StopTheHero();
+    Play("release\nwait 3\nexpect hidden Porter\nexpect hidden BrakeButton");
+    const float x = Hero().X();
+    Play("tap LonePauseButton\ntap ResumeButton\nwait 1");
+    EXPECT_EQ(Hero().X(), x);
+    Play("tap LonePauseButton\ntap PauseWindow/MainMenuButton\nuntil scene StoryLoader");
+}
+
+TEST_F(DeliveriesTest, TheAlleyStartsTheRunThatIsChosen) {
+    Boot();
+    EXPECT_EQ(StoryModeGamePlay::CurrentGameplay(), KavexBox);
+    platform::SceneLoader::Load("Alley1");
+    Play(
+        "tap FaresCard\nuntil tappable BrakeButton\nexpect hidden PackagesIndicator\nexpect hidden "
+        "Lanes/Box");
+    EXPECT_EQ(StoryModeGamePlay::CurrentGameplay(), KavexBike);
+}
+
+}  // namespace
