@@ -112,6 +112,7 @@ void StoryModeGamePlay::EnvironmentLoaded(Environment& environment) {
 void StoryModeGamePlay::PrepareBike(BikeHeroController& hero) {
     heroController = &hero.GetNode().Require<StoryHeroController>();
     heroController->OnFullStop.Subscribe(this, &StoryModeGamePlay::FullStop);
+    heroController->OnDie.Subscribe(this, [] { Ui().packagesIndicator->HideAlarm(); });
     heroController->OnMoveFromFullStop.Subscribe(this, [this] {
         // A passenger who wants to get off goes on saying so.
         const StoryModeHitchhiker* passenger = heroController->CurrentHitchhiker();
@@ -129,6 +130,7 @@ void StoryModeGamePlay::HeroMoved(Vector3 move) {
 }
 
 void StoryModeGamePlay::HeroStopped() {
+    Ui().packagesIndicator->HideAlarm();
     Ui().ShowPauseButton();
 }
 

@@ -58,7 +58,7 @@ public:
     // The slot that is due, or -1.
     int HasReadyPackage() const { return readyPackageIndex; }
 
-    // For when the courier has stopped, and needs no more telling to.
+    // For when the courier stands or lies, and needs no more telling to stop.
     void HideAlarm();
 
     platform::Event<> OnPackageLost;
