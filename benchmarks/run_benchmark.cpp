@@ -1,4 +1,4 @@
-// What the real run through Tehran costs, after one kilometre and after fifty.
+// What the real run through each city costs, after one kilometre and after fifty.
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +6,7 @@
 
 #include "platform/app.h"
 #include "platform/content/schema.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace platform;
+using zarvo::Environments;
 using zarvo::Gameplay;
 
 constexpr int kStepsTimed = 3000;
@@ -27,12 +29,12 @@ constexpr int kStepsTimed = 3000;
 // A free ride by a courier whom nothing can hit.
 class Run final {
 public:
-    explicit Run(float kilometres) {
+    Run(Environments city, float kilometres) {
         Play(
-            "store userslist abc;\nstore LastUser abc\nstore TUV-story_main-story 999.0\nuntil scene "
-            "SelectMode\n"
-            "tap NormalButton\nuntil scene MainMenu\ntap StartButton\nuntil shown StartOffersWindow\n"
-            "tap PlainStartButton\nuntil shown Controls");
+            "store userslist abc;\nstore LastUser abc\nstore TUV-story_main-story 999.0\nuntil tappable "
+            "NormalButton");
+        zarvo::Scene::LoadGameplay(city, zarvo::GameplayTypes::Normal);
+        Play("tap PlainStartButton\nuntil shown Controls");
         Schema::Fill(*Gameplay::CurrentHero(), Value::Parse("isInvincibleCheat: true", "benchmark"), {});
         while (zarvo::HUD::Instance->DistanceCovered() < kilometres * 1000) player.Step();
     }
@@ -63,16 +65,16 @@ double Overdraw(const DrawList& list) {
     return area / (screen.x * screen.y);
 }
 
-void RunStep(benchmark::State& state) {
-    Run run(static_cast<float>(state.range()));
+void RunStep(benchmark::State& state, Environments city) {
+    Run run(city, static_cast<float>(state.range()));
     for (auto _ : state) run.player.Step();
     int nodes = 0;
     World::Current().Root().ForEach([&nodes](Node&) { ++nodes; });
     state.counters["nodes"] = nodes;
 }
 
-void RunDrawList(benchmark::State& state) {
-    Run run(static_cast<float>(state.range()));
+void RunDrawList(benchmark::State& state, Environments city) {
+    Run run(city, static_cast<float>(state.range()));
     DrawList list;
     double mostOverdraw = 0;
     for (auto _ : state) {
@@ -85,8 +87,8 @@ void RunDrawList(benchmark::State& state) {
     state.counters["overdraw"] = mostOverdraw;
 }
 
-void RunFrame(benchmark::State& state) {
-    Run run(1);
+void RunFrame(benchmark::State& state, Environments city) {
+    Run run(city, 1);
     int mostDrawCalls = 0;
     for (auto _ : state) {
         run.player.Step();
@@ -97,23 +99,29 @@ void RunFrame(benchmark::State& state) {
 }
 
 // All the steps from the curtain's closing to the new rider.
-void RunRestart(benchmark::State& state) {
-    Run run(0);
+void RunRestart(benchmark::State& state, Environments city) {
+    Run run(city, 0);
     for (auto _ : state) {
         const Ref<zarvo::HeroController> oldHero = Gameplay::CurrentHero();
-        zarvo::Scene::LoadGameplay(zarvo::Environments::Tehran, zarvo::GameplayTypes::Normal);
+        zarvo::Scene::LoadGameplay(city, zarvo::GameplayTypes::Normal);
         while (oldHero || !Gameplay::CurrentHero()) run.player.Step();
     }
 }
 
-BENCHMARK(RunStep)->ArgName("km")->Arg(1)->Arg(50)->Iterations(kStepsTimed)->Unit(benchmark::kMillisecond);
-BENCHMARK(RunDrawList)
-    ->ArgName("km")
-    ->Arg(1)
-    ->Arg(50)
-    ->Iterations(kStepsTimed)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(RunFrame)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RunRestart)->Iterations(5)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool kIsRegistered = [] {
+    for (const Environments city : {Environments::Tehran, Environments::Autobaan, Environments::JadeShomaal,
+                                    Environments::Raamsar, Environments::Isfahan, Environments::Japan}) {
+        const auto add = [city](const char* name, auto measure) {
+            const std::string fullName = Format("{}/{}", name, NameOf(city));
+            return benchmark::RegisterBenchmark(fullName.c_str(), measure, city)
+                ->Unit(benchmark::kMillisecond);
+        };
+        add("RunStep", RunStep)->ArgName("km")->Arg(1)->Arg(50)->Iterations(kStepsTimed);
+        add("RunDrawList", RunDrawList)->ArgName("km")->Arg(1)->Arg(50)->Iterations(kStepsTimed);
+        add("RunFrame", RunFrame)->Iterations(500)->UseRealTime();
+        add("RunRestart", RunRestart)->Iterations(5);
+    }
+    return true;
+}();
 
 }  // namespace
