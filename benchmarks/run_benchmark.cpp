@@ -26,6 +26,12 @@ using zarvo::Gameplay;
 
 constexpr int kStepsTimed = 3000;
 
+// The old quarter is ridden as a run of parcels.
+void Load(Environments city) {
+    using enum zarvo::GameplayTypes;
+    zarvo::Scene::LoadGameplay(city, city == Environments::StoryTehran ? StoryMode : Normal);
+}
+
 // A free ride by a courier whom nothing can hit.
 class Run final {
 public:
@@ -33,8 +39,9 @@ public:
         Play(
             "store userslist abc;\nstore LastUser abc\nstore TUV-story_main-story 999.0\nuntil tappable "
             "NormalButton");
-        zarvo::Scene::LoadGameplay(city, zarvo::GameplayTypes::Normal);
-        Play("tap PlainStartButton\nuntil shown Controls");
+        Load(city);
+        if (city != Environments::StoryTehran) Play("tap PlainStartButton");
+        Play("until tappable BrakeButton");
         Schema::Fill(*Gameplay::CurrentHero(), Value::Parse("isInvincibleCheat: true", "benchmark"), {});
         while (zarvo::HUD::Instance->DistanceCovered() < kilometres * 1000) player.Step();
     }
@@ -103,14 +110,15 @@ void RunRestart(benchmark::State& state, Environments city) {
     Run run(city, 0);
     for (auto _ : state) {
         const Ref<zarvo::HeroController> oldHero = Gameplay::CurrentHero();
-        zarvo::Scene::LoadGameplay(city, zarvo::GameplayTypes::Normal);
+        Load(city);
         while (oldHero || !Gameplay::CurrentHero()) run.player.Step();
     }
 }
 
 [[maybe_unused]] const bool kIsRegistered = [] {
-    for (const Environments city : {Environments::Tehran, Environments::Autobaan, Environments::JadeShomaal,
-                                    Environments::Raamsar, Environments::Isfahan, Environments::Japan}) {
+    for (const Environments city :
+         {Environments::Tehran, Environments::Autobaan, Environments::JadeShomaal, Environments::Raamsar,
+          Environments::Isfahan, Environments::Japan, Environments::StoryTehran}) {
         const auto add = [city](const char* name, auto measure) {
             const std::string fullName = Format("{}/{}", name, NameOf(city));
             return benchmark::RegisterBenchmark(fullName.c_str(), measure, city)

@@ -143,11 +143,11 @@ void StoryModeGamePlay::GameOver() {
 
 void StoryModeGamePlay::Hold() {
     ++holds;
-    heroController->isMoving = false;
+    heroController->SetMovingState(false);
 }
 
 void StoryModeGamePlay::Release() {
-    heroController->isMoving = --holds == 0;
+    heroController->SetMovingState(--holds == 0);
 }
 
 void StoryModeGamePlay::FullStop() {

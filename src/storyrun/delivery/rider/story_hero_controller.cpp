@@ -141,6 +141,14 @@ void StoryHeroController::EndBrake() {
     if (hitchhiker) hitchhiker->Brake(false);
 }
 
+void StoryHeroController::Hide() {
+    GetNode().SetOpacity(0);
+}
+
+void StoryHeroController::Show() {
+    GetNode().SetOpacity(1);
+}
+
 void StoryHeroController::TakeOff() {
     acceptInput = false;
     driverObject->Hide();
@@ -204,6 +212,10 @@ void StoryHeroController::SayPackageLostDialogue() const {
 
 void StoryHeroController::SayFoodLostDialogue() const {
     DialogueEngine::AddClip(foodLostClips);
+}
+
+void StoryHeroController::SayApology(const AudioClip& clip, float wait) {
+    Invoke(wait, [clip] { DialogueEngine::AddClip(clip); });
 }
 
 }  // namespace zarvo

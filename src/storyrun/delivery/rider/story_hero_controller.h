@@ -35,6 +35,12 @@ public:
     void Brake() override;
     void EndBrake() override;
 
+    void SetMovingState(bool value) { isMoving = value; }
+
+    // Only the sight of him; he rides on.
+    void Hide();
+    void Show();
+
     void TakeOff();
     void Delivered();
     void HopOn(platform::Callback<> done);
@@ -53,6 +59,7 @@ public:
     void SayPackageDeliveredDialogue() const;
     void SayPackageLostDialogue() const;
     void SayFoodLostDialogue() const;
+    void SayApology(const platform::AudioClip& clip, float wait);
 
     // Once per stop each, however long he stands.
     platform::Event<> OnFullStop;
