@@ -40,6 +40,14 @@ Corners Widened(Corners corners) {
     return {corners[0] - extra, corners[1] + extra, corners[2] + extra, corners[3] - extra};
 }
 
+// Exact for an upright quad, and near enough for a turned one.
+float AreaWithin(const Corners& corners, const Rect& clip) {
+    const Vector2 rising = corners[2] - corners[0], falling = corners[3] - corners[1];
+    const float area = std::abs(rising.x * falling.y - rising.y * falling.x) / 2;
+    const Rect bounds = BoundsOf(corners), seen = Intersection(bounds, clip);
+    return area > 0 ? area * (seen.width * seen.height) / (bounds.width * bounds.height) : 0;
+}
+
 }  // namespace
 
 Painter::Painter(Window& window) : window(window), atlas(window.Renderer()) {}
@@ -57,6 +65,7 @@ void Painter::Paint(const DrawList& list, double seconds) {
     SDL_RenderClear(renderer);
 
     drawCalls = 0;
+    paintedPixels = 0;
     for (size_t first = 0, end = 0; first < list.Size(); first = end) {
         while (end < list.Size() && regions[end].texture == regions[first].texture &&
                list[end].clip == list[first].clip) {
@@ -94,6 +103,7 @@ void Painter::PaintRun(const DrawList& list, size_t first, size_t end) {
         isOpaque &= region.opaque && tint.a == 255;
         const bool isTile = quad.mayAbut && region.solidSides && tint.a == 255;
         const Corners corners = isTile ? Widened(quad.corners) : quad.corners;
+        paintedPixels += AreaWithin(corners, clip);
 
         for (const int corner : {0, 1, 2, 0, 2, 3})
             indices.push_back(static_cast<int>(vertices.size()) + corner);
@@ -112,6 +122,10 @@ void Painter::PaintRun(const DrawList& list, size_t first, size_t end) {
     SDL_RenderGeometry(window.Renderer(), texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
     ++drawCalls;
+}
+
+float Painter::Overdraw() const {
+    return paintedPixels / static_cast<float>(window.Width() * window.Height());
 }
 
 Bitmap Painter::ReadPixels() {

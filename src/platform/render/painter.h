@@ -25,6 +25,8 @@ public:
     Bitmap ReadPixels();
 
     int DrawCalls() const { return drawCalls; }
+    // How many screens the last frame's quads cover together.
+    float Overdraw() const;
     size_t TextureBytes() const { return atlas.Bytes(); }
 
 private:
@@ -37,6 +39,7 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     int drawCalls = 0;
+    float paintedPixels = 0;
 };
 
 }  // namespace platform
