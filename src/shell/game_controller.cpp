@@ -139,6 +139,7 @@ int GameController::GetVersionInt() const {
 }
 
 void GameController::SetCurrentOnlineVersion(std::string_view text) {
+    currentOnlineVersion = text;
     currentOnlineVersionF = ParseNumber<float>(text).value_or(0);
 }
 

@@ -43,6 +43,7 @@ public:
     const std::string& PackageId() const { return packageId; }
     int GetVersionInt() const;
     int CurrentVersion() const { return currentVersion; }
+    const std::string& CurrentOnlineVersion() const { return currentOnlineVersion; }
     float CurrentOnlineVersionF() const { return currentOnlineVersionF; }
     void SetCurrentOnlineVersion(std::string_view text);
     std::string FaultyVersions() const;
@@ -130,6 +131,7 @@ private:
     platform::Ref<Loading> currentLoading;
     platform::Ref<Conversation> currentConversation;
     int currentVersion = 0;
+    std::string currentOnlineVersion;
     float currentOnlineVersionF = 0;
     float lastTimeScale = 1;
 };

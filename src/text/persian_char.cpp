@@ -157,6 +157,17 @@ std::u16string PersianChar::Reshape(std::u16string_view text) {
     return shaped;
 }
 
+std::u16string PersianChar::ReshapeReversed(std::u16string_view text) {
+    const std::u16string shaped = Reshape(std::u16string(text.rbegin(), text.rend()));
+    return {shaped.rbegin(), shaped.rend()};
+}
+
+std::u16string PersianChar::ReshapeWithLatinComma(std::u16string_view text) {
+    std::u16string shaped = Reshape(text);
+    std::ranges::replace(shaped, u'،', u',');
+    return shaped;
+}
+
 std::string PersianChar::PersianDisplayText(std::string_view text) {
     std::u16string shown = Reshape(platform::ToUtf16(text));
     std::ranges::reverse(shown);

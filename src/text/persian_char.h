@@ -15,6 +15,10 @@ public:
 
     // The joined text, still in reading order.
     static std::u16string Reshape(std::u16string_view text);
+    // The same for a text that is given, and stays, in display order.
+    static std::u16string ReshapeReversed(std::u16string_view text);
+    // Like Reshape, and writes the Arabic comma as ",".
+    static std::u16string ReshapeWithLatinComma(std::u16string_view text);
 
     // The join flags and class of a character; 0 outside the Arabic block.
     static char16_t GetCase(char16_t character);

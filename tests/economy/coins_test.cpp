@@ -1,3 +1,4 @@
+#include "economy/coins/chance_panel.h"
 #include "economy/coins/coins_board.h"
 #include "economy/coins/start_offers_window.h"
 #include "platform/core/time.h"
@@ -27,12 +28,19 @@ TEST_F(CoinsTest, TheCounterAddsUpQuickChangesAndCountsDuringAPause) {
     Play("wait 1\nexpect text CoinsBoard/Label 999,999");
 }
 
-TEST_F(CoinsTest, OpeningTheMoreCoinsWindowTwiceDoesNotFreezeTheGame) {
+TEST_F(CoinsTest, TheMoreCoinsWindowNeverLeavesTheGameFrozen) {
     Boot();
     Play("tap PlusButton");
     CommonUI::Instance->BuyCoins();
     EXPECT_EQ(platform::Time::Scale(), 0);
     Play("tap MoreCoinsWindow/CloseButton");
+    EXPECT_EQ(platform::Time::Scale(), 1);
+
+    // Over the balance lesson, which has stopped the game itself.
+    GameController::Instance->StopEverything();
+    Play("tap PlusButton\ntap MoreCoinsWindow/CloseButton");
+    EXPECT_EQ(platform::Time::Scale(), 0);
+    GameController::Instance->ResumeEverything();
     EXPECT_EQ(platform::Time::Scale(), 1);
 }
 
@@ -63,6 +71,27 @@ TEST_F(CoinsTest, AtMostOneHeadStartIsPaidFor) {
     const int left = 200 - window.SelectedOffer()->price;
     window.Activate();
     EXPECT_EQ(Me().Coins(), left);
+}
+
+TEST_F(CoinsTest, ATappedEggComesToTheFrontAndBreaks) {
+    Boot();
+    platform::Content::Provide("templates", "egg", R"(
+Box: {}
+Button: {onClick: ChanceEgg.Button_Clicked}
+ChanceEgg: {myAnimator: .}
+Animator:
+  machine:
+    parameters: {break: trigger}
+    transitions: [{to: broken, when: break}]
+    clips: {whole: {length: 1}, broken: {length: 0.5, events: {0.5: ChanceEgg.Deactivate}}}
+)");
+    platform::Content::Provide("templates", "basket", R"(
+ChancePanel: {eggs: [Egg1, Egg2]}
+children: [{name: Egg1, template: egg}, {name: Egg2, template: egg, position: [200, 0]}]
+)");
+    Spawn<ChancePanel>("basket");
+    Play("tap Egg1\nuntil hidden Egg1 within 1\nexpect shown Egg2");
+    EXPECT_EQ(NodeAt("Egg1").SiblingIndex(), 1);
 }
 
 }  // namespace

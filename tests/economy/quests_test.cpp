@@ -1,5 +1,6 @@
 #include <set>
 
+#include "economy/quests/quest_done_notifier.h"
 #include "economy/quests/quest_manager.h"
 #include "economy/quests/quest_settings.h"
 #include "economy/quests/quests_done_panel.h"
@@ -160,6 +161,32 @@ TEST_F(QuestsTest, NoticesWaitTheirTurn) {
     Play(
         "expect not text QuestDoneNotifier 77\nuntil text QuestDoneNotifier 77 within 4\nuntil hidden "
         "QuestDoneNotifier within 4");
+}
+
+TEST_F(QuestsTest, TheOtherNoticeGoesStraightOnToTheNextText) {
+    Boot();
+    platform::Content::Provide("templates", "notice", R"(
+name: Notice
+shown: false
+Animator: {machine: economy/notice}
+QuestCompleteWindow: {myAnimator: ., descText: Words, waitTime: 1}
+children: [{name: Trophy}, {name: Words, Box: {}, Text: {}}]
+)");
+    auto& notice = Spawn<QuestCompleteWindow>("notice");
+    notice.Activate("first");
+    notice.Activate("second");
+    Play("expect text Notice first\nuntil not text Notice first within 2\nexpect text Notice second");
+    Play("wait 0.9\nexpect shown Notice\nuntil hidden Notice within 1");
+}
+
+TEST_F(QuestsTest, ARetiredQuestLeavesItsSlotWithoutTakingAFinishedOneAlong) {
+    Boot("store TUV-qv0 9.0");
+    UseQuests(
+        "[{type: Horn, param: [9]}, {type: Crash, param: [9], isNotAvailable: true}, {type: Brake, param: "
+        "[9]}, "
+        "{type: Wheelie, param: [9]}, {type: NearMiss, param: [9]}]");
+    EXPECT_THAT(Types(), ElementsAre(Horn, Wheelie, Brake));
+    EXPECT_TRUE(Quests().HasCompletedQuest());
 }
 
 }  // namespace

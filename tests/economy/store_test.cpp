@@ -1,5 +1,10 @@
 #include "economy/store/lists/items_panel.h"
+#include "economy/store/sections/sub_section.h"
 #include "economy/store/store_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/sprite.h"
+#include "ride/riders/hero_controller.h"
+#include "ride/runs/gameplay.h"
 #include "shell/scenes/scene.h"
 #include "support/economy_test.h"
 
@@ -32,7 +37,9 @@ TEST_F(StoreTest, OpensAtAWantedItemOnlyOnce) {
     Boot();
     Play("until tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Shirts, 6);
-    Play("until scene 2-Clothes\nuntil tappable \"Slot 6\" within 3\ntap ExitButton\nuntil tappable StartButton");
+    Play(
+        "until scene 2-Clothes\nuntil tappable \"Slot 6\" within 3\ntap ExitButton\nuntil tappable "
+        "StartButton");
     Scene::Load(Scenes::Store);
     Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
 }
@@ -45,6 +52,54 @@ TEST_F(StoreTest, QuickChangesOfCategoryLeaveOneSection) {
     Play(
         "wait 1\nexpect scene 4-Extra\nexpect not scene 2-Clothes\nexpect not scene 3-BarberShop\nexpect "
         "hidden PreviewButton");
+}
+
+TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {
+    Play(R"(store TUV-_coins 5000
+            include shared/main-menu.play
+            tap StoreButton
+            tap Paint2
+            tap ShirtsButton
+            tap "Slot 1"
+            wait 0.1
+            expect hidden Courier/Scarf
+            tap BackButton
+            drag ShoesButton 0 400 0.5
+            tap HornsButton
+            tap "Slot 1"
+            tap ExitButton
+            tap StartButton
+            tap PlainStartButton
+            until tappable PauseButton)");
+    platform::Node& hero = Gameplay::CurrentHero()->GetNode();
+    int painted = 0, torsos = 0;
+    hero.ForEach([&](platform::Node& node) {
+        const auto* sprite = node.Get<platform::Sprite>();
+        if (!sprite) return;
+        painted += sprite->GetColor() == StoreDB::Instance->Bikes()[0].colors[2].color;
+        torsos += sprite->GetPicture() == platform::Picture::Find("clothes/shirt_football/torso");
+    });
+    EXPECT_GT(painted, 0);
+    EXPECT_EQ(torsos, 1);
+    EXPECT_EQ(hero.Find("HornSound")->Require<platform::AudioSource>().Clip(),
+              platform::AudioClip::Find("sfx/horn_2"));
+}
+
+TEST_F(StoreTest, ASubSectionIsWorkedByButtons) {
+    Boot();
+    platform::Content::Provide("templates", "page", R"(
+name: Page
+SubSection: {}
+children:
+  - {name: Pick, Box: {}, Button: {onClick: [SubSection.Done(red), SubSection.Deactivate]}}
+  - {name: Cancel, position: [200, 0], Box: {}, Button: {onClick: SubSection.Canceled}}
+)");
+    auto& page = Spawn<SubSection>("page");
+    std::string heard;
+    page.OnDone.Subscribe(&page, [&](const std::string& info) { heard += info; });
+    page.OnCanceled.Subscribe(&page, [&] { heard += "no "; });
+    Play("tap Page/Cancel\ntap Page/Pick\nexpect hidden Page");
+    EXPECT_EQ(heard, "no red");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/ui/slider.h"
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
 #include "shell/sound/sound_engine.h"
+#include "shell/sound/volume_settings.h"
 #include "storyrun/line/story_line.h"
 #include "support/game_test.h"
 
@@ -84,6 +86,25 @@ TEST_F(Menus, OnlyAMoreUrgentSoundInterrupts) {
     EXPECT_EQ(source.Clip(), first);
     engine.Play({second, 2});
     EXPECT_EQ(source.Clip(), second);
+}
+
+TEST_F(Menus, ANewVersionPaysOnceAndRewindsTheOldStory) {
+    Boot("store lvp 126\nstore TUV-story_main-story 9.5");
+    Play("tap NormalButton\ntap MessageBox/OkButton");
+    Play("tap SelectModeButton\ntap NormalButton\ntap SettingsButton");
+    EXPECT_EQ(User::CurrentUser->Coins(), 500);
+    EXPECT_EQ(Story().NodeIndex(), 7);
+    EXPECT_EQ(Story().NodeProgress(), 0);
+}
+
+TEST_F(Menus, TheDevicesOwnVolumesReachTheMixer) {
+    Boot("store zrvmusicV 0.5\nstore zrvdialV 0.0\nstore zrvothersfxV 0.75\nstore mute 1");
+    NodeAt("Game").AddChild("Volumes").Add<VolumeSettings>();
+    Play("wait 0.1");
+    using platform::Mixer;
+    EXPECT_THAT((std::array{Mixer::Level("MusicVol"), Mixer::Level("DialogueVol"),
+                            Mixer::Level("EnvironmentVol"), Mixer::ListenerVolume()}),
+                testing::ElementsAre(-20, -40, -10, 0));
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ TEST(PersianChar, JoinsLettersAndReversesAllButNumbers) {
         {"the table's odd rows", "\u06D3\u066E\u0661", "\u0661\u065E\u06D3"},
     };
     for (const Case& c : cases) EXPECT_EQ(PersianChar::PersianDisplayText(c.typed), c.shown) << c.what;
+
+    EXPECT_EQ(PersianChar::ReshapeReversed(u"مالس"), u"\uFEE1\uFEFC\uFEB3");
+    EXPECT_EQ(PersianChar::ReshapeWithLatinComma(u"ب،"), u"\uFE8F,");
 }
 
 TEST(ShapeForDisplay, KeepsWhatReadsLeftToRightInOrder) {

@@ -37,8 +37,8 @@ private:
     void AddCoins(int number);
     void SetDisplayingCoins(int amount);
 
-    platform::Ref<platform::Node>
-        board;  // a node under this one, since this one goes on counting while the board is hidden
+    // A node under this one, since this one goes on counting while the board is hidden.
+    platform::Ref<platform::Node> board;
     platform::Ref<platform::Text> coinsText;
     platform::Ref<platform::Text> plusText;
     platform::Ref<platform::Animator> plusTextAnimator;

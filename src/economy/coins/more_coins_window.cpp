@@ -2,6 +2,7 @@
 
 #include "economy/coins/free_coins_menu.h"
 #include "platform/content/schema.h"
+#include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/game_controller.h"
@@ -29,8 +30,11 @@ void MoreCoinsWindow::Activate(int defaultPage) {
 }
 
 void MoreCoinsWindow::Activating() {
-    // Stopping a stopped game would remember the standstill as its speed.
-    if (!std::exchange(hasStoppedTheGame, true)) GameController::Instance->StopEverything();
+    // Stopping a game that this window or another has stopped would remember the standstill as its speed.
+    if (platform::Time::Scale() > 0) {
+        GameController::Instance->StopEverything();
+        hasStoppedTheGame = true;
+    }
     ShowPage(0);
 }
 

@@ -36,10 +36,10 @@ void GetNumber::SetMinAndMax(int newMin, int newMax) {
     min = newMin;
     max = newMax;
     digits = static_cast<int>(std::to_string(max).size());
-    const int clamped = std::clamp(number, min, max);
-    platform::Log("{}, number={}, min={}, max={}, digits={}", GetNode().Name(), clamped, min, max, digits);
+    number = std::clamp(number, min, max);
+    platform::Log("{}, number={}, min={}, max={}, digits={}", GetNode().Name(), number, min, max, digits);
     PlaceBoxes();
-    SetNumber(clamped);
+    DigitChanged(0, false);
 }
 
 void GetNumber::PlaceBoxes() {

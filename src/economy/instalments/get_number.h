@@ -14,6 +14,7 @@ class GetNumber final : public platform::Component {
 public:
     void Describe(platform::Schema& schema) override;
 
+    // The digits keep what they show, so a SetNumber should follow.
     void SetMinAndMax(int newMin, int newMax);
     int Digits() const { return digits; }
     int Number() const { return number; }

@@ -39,6 +39,7 @@ void MorgageWindow::Describe(platform::Schema& schema) {
     WindowBase::Describe(schema);
     schema.Field("firstPayment", firstPayment);
     schema.Field("paymentsCount", paymentsCount);
+    schema.Field("contentTransform", contentTransform);
     schema.Field("itemImage", itemImage);
     schema.Field("originalPriceText", originalPriceText);
     schema.Field("remainingText", remainingText);
@@ -70,6 +71,7 @@ void MorgageWindow::Activate(const StoreItemStruct& wanted) {
     paymentsCount->SetMinAndMax(kFewestPayments, kMostPayments);
     paymentsCount->SetNumber(kUsualPayments);
     ShowPlan();
+    contentTransform->SetLocalY(0);
     WindowBase::Activate();
 }
 

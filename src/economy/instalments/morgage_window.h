@@ -39,6 +39,7 @@ private:
 
     platform::Ref<GetNumber> firstPayment;
     platform::Ref<GetNumber> paymentsCount;
+    platform::Ref<platform::Node> contentTransform;
     platform::Ref<platform::Image> itemImage;
     platform::Ref<platform::Text> originalPriceText;
     platform::Ref<platform::Text> remainingText;

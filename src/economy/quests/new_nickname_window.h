@@ -17,7 +17,6 @@ private:
     void Activating() override;
 
     platform::Ref<platform::Text> nicknameText;
-    platform::Ref<platform::Node> newMoveObject;  // shown when the new level unlocks a stunt move
 };
 
 }  // namespace zarvo

@@ -28,16 +28,16 @@ bool QuestNotice::IsActive() const {
 }
 
 void QuestNotice::Activate(const std::string& text) {
-    queue.push_back(text);
-    CheckQueue();
+    if (IsActive()) return queue.push_back(text);
+    descText->SetText(text);
+    GetNode().Show();
+    StartRoutine(Stay());
 }
 
 void QuestNotice::CheckQueue() {
-    if (queue.empty() || IsActive()) return;
-    descText->SetText(queue.front());
+    if (queue.empty()) return;
+    Activate(queue.front());
     queue.pop_front();
-    GetNode().Show();
-    StartRoutine(Stay());
 }
 
 platform::Routine QuestNotice::Stay() {

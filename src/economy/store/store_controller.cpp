@@ -101,10 +101,10 @@ void StoreController::Start() {
     currentMorgageWindow->OnClose.Subscribe(
         this, [this] { itemsPanel->SetSelectedItemIndex(itemsPanel->SelectedItemIndex()); });
     User::CurrentUser->OnSelectedItemChanged.Subscribe(
-        this, [this](StoreCategories category, int) { PlayItemSound(category); });
+        this, [this](StoreCategories, int) { platform::Mixer::Play(selectSound); });
 
     const StoreCategories category = std::exchange(NextEntrance().category, StoreCategories::Bikes);
-    if (category == StoreCategories::Bikes && !NextEntrance().itemIndex) {
+    if (category == StoreCategories::Bikes) {
         LoadSection(StoreSections::Bikes);
     } else {
         CategoryButton_Click(category);
@@ -181,11 +181,6 @@ void StoreController::MorgageRequested(int itemIndex) {
     } else {
         morgageWindow->Activate(StoreDB::Instance->GetItemOfCategory(currentCategory, itemIndex));
     }
-}
-
-void StoreController::PlayItemSound(StoreCategories category) {
-    platform::Mixer::Play(category == StoreCategories::Horns ? User::CurrentUser->GetSelectedHornClip()
-                                                             : selectSound);
 }
 
 }  // namespace zarvo

@@ -30,7 +30,7 @@ public:
     static void SetDefaultItemIndex(int itemIndex);
     static std::optional<int> TakeDefaultItemIndex();
 
-    // Goes to the store, with its list scrolled to the item.
+    // Goes to the store, whose next list is scrolled to the item. Only the list of bikes waits for a tap.
     static void OpenAt(StoreCategories category, int itemIndex);
 
     static StoreSections GetStoreSectionFromCategory(StoreCategories category);
@@ -52,7 +52,6 @@ private:
     void FitSectionCamera();
     void ItemClicked(int itemIndex);
     void MorgageRequested(int itemIndex);
-    void PlayItemSound(StoreCategories category);
 
     platform::Ref<platform::Node> loadingObject;
     platform::Ref<platform::Box> contentTransform;

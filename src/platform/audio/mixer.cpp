@@ -16,6 +16,7 @@ namespace {
 // The groups in the order of MixerGroup, then Master.
 constexpr std::array<std::string_view, 4> kLevelNames = {"MusicVol", "DialogueVol", "EnvironmentVol",
                                                          "MasterVol"};
+constexpr std::array<std::string_view, 3> kOtherLevelNames = {"musicVol", "dialogVol", "otherVol"};
 constexpr float kMinPitch = 0.01f;
 // The device runs a little behind the steps, so a sound that has ended is given this long to ring out.
 constexpr double kRingOutSeconds = 0.3;
@@ -39,9 +40,10 @@ Desk& TheDesk() {
 }
 
 float* FindLevel(std::string_view name) {
-    const auto found = std::ranges::find(kLevelNames, name);
-    if (found != kLevelNames.end())
-        return &TheDesk().decibels[static_cast<size_t>(found - kLevelNames.begin())];
+    for (size_t i = 0; i < kLevelNames.size(); ++i) {
+        if (name == kLevelNames[i] || (i < kOtherLevelNames.size() && name == kOtherLevelNames[i]))
+            return &TheDesk().decibels[i];
+    }
     Log("The mixer has no level named {}", name);
     return nullptr;
 }

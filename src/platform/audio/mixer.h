@@ -31,8 +31,8 @@ public:
     // A level at or below this is silence.
     static constexpr float kSilentDecibels = -80;
 
-    // `name` is "MasterVol", "MusicVol", "DialogueVol" or "EnvironmentVol"; all start at 0 dB. Another name
-    // gives a warning and false.
+    // `name` is "MasterVol", "MusicVol", "DialogueVol" or "EnvironmentVol"; all start at 0 dB. The last three
+    // also answer to "musicVol", "dialogVol" and "otherVol". Another name gives a warning and false.
     static bool SetLevel(std::string_view name, float decibels);
     static float Level(std::string_view name);
     // From 0 to 1, over everything.

@@ -40,7 +40,7 @@ void PauseWindow::Activating() {
     const StoryLine& story = *GameController::Instance->currentStory;
     storyQuestObject->SetShown(!story.CurrentStoryPart().description.IsEmpty());
     storyQuestText->SetText(story.CurrentStoryPart().description);
-    storyQuestToGoText->SetText(story.GetToGoText());
+    storyQuestToGoText->SetText(story.CurrentStoryPart().MustShowToGoText() ? story.GetToGoText() : "-");
     for (int slot = 0; slot < std::ssize(questSlots); ++slot) questSlots[slot]->SetQuest(slot);
 }
 

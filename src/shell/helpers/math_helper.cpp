@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/unicode.h"
+#include "platform/render/camera.h"
 
 namespace zarvo::MathHelper {
 namespace {
@@ -47,6 +48,12 @@ float GetValueInRange(float value, float min, float max) {
 
 float RoundToNearestPixel(float position) {
     return std::nearbyint(position * kPixelsPerUnit) / kPixelsPerUnit;
+}
+
+platform::Vector2 WorldPointToScreenPoint(platform::Vector3 worldPoint, platform::Vector2 canvasSize,
+                                          const platform::Camera* camera) {
+    if (!camera) camera = platform::Camera::Main();
+    return (camera->WorldToViewport(worldPoint) - platform::Vector2{0.5f, 0.5f}) * canvasSize;
 }
 
 std::string GetStringWithComma(int n) {

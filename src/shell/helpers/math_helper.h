@@ -5,6 +5,10 @@
 
 #include "platform/core/math.h"
 
+namespace platform {
+class Camera;
+}
+
 namespace zarvo {
 
 enum class NemoEaseMode { Linear, CubicIn, CubicOut, CubicInOut };
@@ -31,6 +35,11 @@ float GetValueInRange(float value, float min, float max);
 
 // Halves go to the even pixel.
 float RoundToNearestPixel(float position);
+
+// Where the point is seen on a canvas of that size, from the canvas's middle. Without a camera, through the
+// main one.
+platform::Vector2 WorldPointToScreenPoint(platform::Vector3 worldPoint, platform::Vector2 canvasSize,
+                                          const platform::Camera* camera = nullptr);
 
 // 1234567 gives "1,234,567".
 std::string GetStringWithComma(int n);

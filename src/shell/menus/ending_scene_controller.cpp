@@ -1,6 +1,5 @@
 #include "shell/menus/ending_scene_controller.h"
 
-#include "economy/coins/coins_board.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
 #include "shell/players/user.h"
@@ -19,7 +18,6 @@ void EndingSceneController::Describe(platform::Schema& schema) {
 void EndingSceneController::Start() {
     SceneBase::Start();
     if (!IsGameRunning()) return;
-    CoinsBoard::Instance->Hide();
     User::CurrentUser->SetIsStoryEnded(true);
     startTime = platform::Time::Now();
 }

@@ -81,6 +81,7 @@ void MainMenuController::AwaitPromotion() {
 }
 
 void MainMenuController::tovikAd() {
+    TovikPT::PromoteSystem::Instance->OnReady.Unsubscribe(this);
     quarnAdButtonObj->Show();
     // A banner that came while the curtain falls would be left standing in the next scene.
     if (Scene::CurrentScene() == Scenes::MainMenu) TovikPT::PromoteSystem::Instance->ShowBanner();
@@ -100,6 +101,7 @@ void MainMenuController::StartStory_Click() {
         case GameMode::Japan: return Scene::LoadGameplay(Environments::Japan, GameplayTypes::Normal);
         case GameMode::Story: return EnterStory();
     }
+    platform::Log("There is no code for {} mode.", platform::NameOf(GameController::Instance->Mode));
 }
 
 void MainMenuController::EnterStory() {

@@ -131,6 +131,11 @@ void User::SaveInfo() const {
     PlayerData::SetString("_email", email);
 }
 
+void User::SetName(std::string shownName) {
+    name = std::move(shownName);
+    OnNameChanged.Raise();
+}
+
 bool User::HasEnglishName() const {
     return IsEnglishName(enteredName);
 }

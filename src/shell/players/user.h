@@ -67,6 +67,7 @@ public:
 
     const std::string& EnteredName() const { return enteredName; }
     const std::string& Name() const { return name; }  // in display order
+    void SetName(std::string shownName);
     bool HasEnglishName() const;
     const std::string& FriendlyName() const;
     const std::string& BroSisText() const;
@@ -120,6 +121,7 @@ public:
     Bike& InstantiateSelectedBikeStory() const;
     Clothes* InstantiateSelectedClothes(StoreCategories category) const;  // null for going without
     void DressUp(HeroDresser& dresser) const;
+    void DressUp(HeroDresser& dresser, StoreCategories category) const;
     platform::AudioClip GetSelectedHornClip() const;
 
     // --- The instalment purchase; there is at most one
@@ -164,6 +166,7 @@ public:
     void HeardDialogue(std::string_view filename);
 
     platform::Event<> OnCoinsChanged;
+    platform::Event<> OnNameChanged;
     platform::Event<> OnLevelChanged;
     platform::Event<StoreCategories, int> OnBuySomething;
     platform::Event<StoreCategories, int> OnSelectedItemChanged;

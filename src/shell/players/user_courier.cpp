@@ -1,5 +1,3 @@
-#include <array>
-
 #include "economy/dressing/clothes.h"
 #include "economy/dressing/hero_dresser.h"
 #include "economy/store/store_categories.h"
@@ -13,19 +11,11 @@ namespace zarvo {
 
 using namespace platform;
 
-namespace {
-
-constexpr std::array kClothesCategories{StoreCategories::Hairs, StoreCategories::Mustaches,
-                                        StoreCategories::Shirts, StoreCategories::Pants,
-                                        StoreCategories::Shoes};
-
-}  // namespace
-
 Bike& User::InstantiateSelectedBike() const {
     const int index = GetSelectedItem(StoreCategories::Bikes);
     const BikeItemSrtuct& item = StoreDB::Instance->Bikes().at(index);
     Bike& bike = item.itemTemplate.Instantiate<Bike>();
-    if (const int paint = GetSelectedBikeColor(index); paint > 0 && paint < std::ssize(item.colors))
+    if (const int paint = GetSelectedBikeColor(index); paint < std::ssize(item.colors))
         bike.SetMaterial(item.colors[paint].color);
     return bike;
 }
@@ -43,12 +33,15 @@ Clothes* User::InstantiateSelectedClothes(StoreCategories category) const {
 }
 
 void User::DressUp(HeroDresser& dresser) const {
-    for (const StoreCategories category : kClothesCategories) {
-        if (Clothes* clothes = InstantiateSelectedClothes(category)) {
-            dresser.Wear(*clothes);
-        } else {
-            dresser.TakeOut(StoreDB::ConvertStoreCategoryToClothesType(category));
-        }
+    for (const StoreCategories category : kStoreCategories) DressUp(dresser, category);
+}
+
+void User::DressUp(HeroDresser& dresser, StoreCategories category) const {
+    if (category > StoreCategories::Shoes) return;
+    if (Clothes* clothes = InstantiateSelectedClothes(category)) {
+        dresser.Wear(*clothes);
+    } else {
+        dresser.TakeOut(StoreDB::ConvertStoreCategoryToClothesType(category));
     }
 }
 

@@ -52,15 +52,15 @@ void VolumeSettings::SetMute(bool value) {
 }
 
 void VolumeSettings::SetMusicVolume(float value) {
-    StoreAndApply(kMusicKey, "MusicVol", value);
+    StoreAndApply(kMusicKey, "musicVol", value);
 }
 
 void VolumeSettings::SetDialogueVolume(float value) {
-    StoreAndApply(kDialogueKey, "DialogueVol", value);
+    StoreAndApply(kDialogueKey, "dialogVol", value);
 }
 
 void VolumeSettings::SetOtherSFXVolume(float value) {
-    StoreAndApply(kOtherKey, "EnvironmentVol", value);
+    StoreAndApply(kOtherKey, "otherVol", value);
 }
 
 void VolumeSettings::StoreAndApply(std::string_view key, std::string_view mixerLevel, float volume) const {

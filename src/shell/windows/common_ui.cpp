@@ -2,7 +2,9 @@
 
 #include "economy/coins/more_coins_window.h"
 #include "economy/quests/quest_done_notifier.h"
+#include "economy/quests/quest_settings.h"
 #include "platform/content/schema.h"
+#include "platform/core/random.h"
 #include "shell/players/register_name_window.h"
 #include "shell/players/users_list_window.h"
 #include "shell/windows/message_box.h"
@@ -17,6 +19,7 @@ void CommonUI::Describe(platform::Schema& schema) {
     schema.Field("messageBox", messageBox);
     schema.Field("moreCoinsWindow", moreCoinsWindow);
     schema.Field("questDoneNotifier", questDoneNotifier);
+    schema.Action("test", [this] { test(); });
 }
 
 void CommonUI::Start() {
@@ -29,6 +32,12 @@ void CommonUI::Start() {
 
 void CommonUI::BuyCoins() {
     moreCoinsWindow->Activate(0);
+}
+
+void CommonUI::test() {
+    const auto& types = QuestSettings::Instance->Types();
+    const QuestTypeSettings& type = std::next(types.begin(), platform::Random::Index(types.size()))->second;
+    questDoneNotifier->Activate(type.descText);
 }
 
 }  // namespace zarvo

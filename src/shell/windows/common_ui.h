@@ -19,6 +19,8 @@ public:
 
     // Opens the more-coins window on its first page.
     void BuyCoins();
+    // Tries the quest notice out on the text of any type of quest.
+    void test();
 
     platform::Ref<QuestDoneNotifier> questDoneNotifier;
     platform::Ref<MoreCoinsWindow> moreCoinsWindow;

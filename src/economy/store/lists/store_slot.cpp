@@ -79,7 +79,7 @@ void StoreSlot::SetState(SlotState newState, const SlotColors& colors) {
     notAvailableYeyOverlay->SetShown(!isAvailable);
     lockOverlay->SetShown(isLocked && !state.isMorgage);
     lockMorgageOverlay->SetShown(isLocked && state.isMorgage);
-    selectOverlay->SetShown(isAvailable && !isLocked && !state.isSelected);
+    selectOverlay->SetShown(isAvailable && !state.isSelected);
     selectedOverlay->SetShown(isAvailable && state.isSelected);
     morgageOverlay->SetShown(isAvailable && state.isMorgage);
     if (state.isMorgage)

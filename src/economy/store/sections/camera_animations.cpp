@@ -20,14 +20,16 @@ void CameraAnimations::Describe(platform::Schema& schema) {
 }
 
 void CameraAnimations::ZoomTo(float size, float duration) {
-    zoom = {camera->Size(), size, duration < 0 ? defaultDuration : duration};
-    if (!zoom.IsRunning()) camera->SetSize(size);
+    if (duration < 0) duration = defaultDuration;
+    if (duration == 0) return camera->SetSize(size);
+    zoom = {camera->Size(), size, duration};
 }
 
 void CameraAnimations::MoveTo(platform::Vector3 position, float duration) {
+    if (duration < 0) duration = defaultDuration;
+    if (duration == 0) return camera->GetNode().SetLocalPosition(position);
     const platform::Vector3 start = camera->GetNode().LocalPosition();
-    move = {start, {position.x, position.y, start.z}, duration < 0 ? defaultDuration : duration};
-    if (!move.IsRunning()) camera->GetNode().SetLocalPosition(position);
+    move = {start, {position.x, position.y, start.z}, duration};
 }
 
 void CameraAnimations::MoveAndZoomTo(platform::Vector3 position, float size, float duration) {

@@ -2,7 +2,6 @@
 
 #include "economy/dressing/hero_dresser.h"
 #include "economy/store/store_controller.h"
-#include "economy/store/store_db.h"
 #include "platform/animation/animator.h"
 #include "platform/content/schema.h"
 #include "shell/players/user.h"
@@ -25,21 +24,13 @@ void DressingSection::Describe(platform::Schema& schema) {
 
 void DressingSection::CurrentUser_OnSelectedItemChanged(StoreCategories category, int) {
     if (StoreController::GetStoreSectionFromCategory(category) != Section()) return;
-    WearSelected(category);
+    User::CurrentUser->DressUp(*dresser, category);
     onDressed();
 }
 
-void DressingSection::WearSelected(StoreCategories category) {
-    if (Clothes* clothes = User::CurrentUser->InstantiateSelectedClothes(category)) {
-        dresser->Wear(*clothes);
-    } else {
-        dresser->TakeOut(StoreDB::ConvertStoreCategoryToClothesType(category));
-    }
-}
-
 void BarberShopSection::Open() {
-    WearSelected(StoreCategories::Hairs);
-    WearSelected(StoreCategories::Mustaches);
+    User::CurrentUser->DressUp(*dresser, StoreCategories::Hairs);
+    User::CurrentUser->DressUp(*dresser, StoreCategories::Mustaches);
 }
 
 void ClothesSection::Describe(platform::Schema& schema) {

@@ -18,8 +18,6 @@ public:
     void Describe(platform::Schema& schema) override;
 
 protected:
-    void WearSelected(StoreCategories category);
-
     platform::Ref<HeroDresser> dresser;
 
 private:

@@ -31,11 +31,11 @@ private:
     void OnDestroy() final;
 
     StoreSections section = StoreSections::Bikes;
-    platform::Ref<platform::Box>
-        rectTransform;  // the section's controls, which move into the store's content area
+    // The section's controls, which move into the store's content area.
+    platform::Ref<platform::Box> rectTransform;
 };
 
-// The accessories stall. Horns are heard rather than seen, so it has no preview.
+// The accessories stall. It looks the same whatever horn is selected.
 class ExtraSection final : public StoreSectionBase {
     void CurrentUser_OnSelectedItemChanged(StoreCategories, int) override {}
 };
