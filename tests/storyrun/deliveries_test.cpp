@@ -1,7 +1,10 @@
 #include "platform/content/scene_loader.h"
+#include "platform/content/schema.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "ride/riders/hero_lane_manager.h"
 #include "ride/runs/gameplay.h"
+#include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "storyrun/delivery/hud/gameplay_ui_story.h"
 #include "storyrun/delivery/hud/packages_indicator.h"
@@ -9,7 +12,9 @@
 #include "storyrun/delivery/story_mode_game_play.h"
 #include "storyrun/delivery/street/story_gameplay_environment.h"
 #include "storyrun/delivery/street/story_mode_hitchhiker.h"
+#include "storyrun/line/story_line.h"
 #include "support/game_test.h"
+#include "world/obstacle.h"
 #include "world/pickups/coin.h"
 
 namespace {
@@ -62,10 +67,20 @@ protected:
         Hero().packagesDistances.push_back(dueAfterMetres);
     }
 
+    // Gives the run's story line a goal that ends, so much further on, in this trigger.
+    static void EndLegAfter(int metres, const std::string& trigger) {
+        const std::string story =
+            platform::Format("story: [{{amount: {}, triggers: [{}]}}]", metres, trigger);
+        platform::Schema::Fill(*GameController::Instance->currentStory, platform::Value::Parse(story, "test"),
+                               {});
+    }
+
     void Await(const std::function<bool()>& condition) { ASSERT_TRUE(player.WaitUntil(condition, 60)); }
 
     void Carry(StoryModeHitchhiker& fare) {
         Play("pull-up");
+        Await([&] { return fare.State() == StoryModeHitchhiker::States::OnBoarding; });
+        EXPECT_GT(fare.GetNode().LocalScale().x, 0) << "he jumps on facing forwards";
         Await([&] { return fare.State() == StoryModeHitchhiker::States::OnBoard; });
     }
 
@@ -75,7 +90,7 @@ protected:
         EXPECT_EQ(node.Parent()->Name(), parent);
         EXPECT_EQ(node.WorldTransform().xAxis, (Vector2{-place.scale, 0})) << "facing the rider, upright";
         EXPECT_EQ(node.WorldTransform().yAxis, (Vector2{0, place.scale}));
-        EXPECT_FLOAT_EQ(node.Position().y, place.y);
+        EXPECT_FLOAT_EQ(node.Position().y, place.y + person.positionOffset.y);
     }
 };
 
@@ -124,6 +139,9 @@ TEST_F(DeliveriesTest, AFareSentAgainStandsInTheStreetAsNew) {
     auto& fare = SendFare("Soldier", 8, 3);
     Carry(fare);
     Play("press WheelieButton");
+    Await([&] { return fare.State() == StoryModeHitchhiker::States::Reached; });
+    Play("wait 0.4");
+    EXPECT_NEAR(fare.X(), Hero().X(), 1) << "he keeps his seat until he leaps";
     Await([&] { return !fare.IsActive(); });
     Play("release");
 
@@ -218,6 +236,21 @@ TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBik
     EXPECT_FLOAT_EQ(porter.X(), Street().View().Left() + 1);
 }
 
+TEST_F(DeliveriesTest, OnFootAnObstacleBlocksHimButCannotShutHimIn) {
+    StartRun(KavexBox);
+    Load(1);
+    Play("pull-up\nwait 1");
+    platform::Node& porter = NodeAt("Porter");
+    porter.SetPosition({Hero().X(), Street().lanes[1].y, 0});
+    const auto& cart = Send<Obstacle>("Obstacles/BeetrootCart", 3, 1);
+    Play("drag 200 0 2");
+    EXPECT_NEAR(porter.X(), cart.X() + cart.LeftX(), 0.1f);
+
+    porter.SetX(cart.X());  // as when a car comes to rest on his spot
+    Play("drag 200 0 2");
+    EXPECT_GT(porter.X(), cart.X() + cart.RightX());
+}
+
 TEST_F(DeliveriesTest, ACoinIsWorthOneFromTheSaddleAndItsValueOnFoot) {
     StartRun(KavexBox);
     const auto putGoldCoin = [](float x) {
@@ -251,12 +284,33 @@ TEST_F(DeliveriesTest, ARunThatTheStoryHasStoppedCanBeLeftThroughThePause) {
     StartRun(KavexBox);
     Load(1);
     Play("until shown AlarmBubble\npress BrakeButton\nwait 0.2");
-    Gameplay::Instance->StopTheHero();
+    EndLegAfter(1, "{percent: 0.01, type: StopTheHero}");
+    player.Step();
     Play("release\nwait 3\nexpect hidden Porter\nexpect hidden BrakeButton");
     const float x = Hero().X();
     Play("tap LonePauseButton\ntap ResumeButton\nwait 1");
     EXPECT_EQ(Hero().X(), x);
     Play("tap LonePauseButton\ntap PauseWindow/MainMenuButton\nuntil scene StoryLoader");
+}
+
+TEST_F(DeliveriesTest, ARiderWhomTheStoryLetsExitGoesOnWithTheSameRound) {
+    StartRun(KavexBike);
+    Carry(SendFare("Soldier"));
+    EndLegAfter(20, "{type: StopTheCameraAndLetHeroExit}");
+    const platform::Ref<StoryHeroController> firstLeg = &Hero();
+    Play("until hidden BrakeButton\nexpect shown CinematicLines");
+    Await([&] { return !firstLeg; });
+    Play("until tappable BrakeButton\nexpect ridden 20\nexpect stored TUV-story_deliveries == 1");
+    Play("expect scene Story-Tehran\nexpect not rider carrying");
+}
+
+TEST_F(DeliveriesTest, TheRoadStoryNeitherStopsARunNorGainsByIt) {
+    Play("store TUV-story_main-story 0.99");  // a few metres before a stop
+    StartRun(KavexBox);
+    Play("until ridden 30");
+    Send<Obstacle>("Obstacles/Bin", 5, Hero().Lane());
+    Play("until rider crashed\ninclude shared/leave-run.play\nexpect stored TUV-story_main-story == 0.99");
+    EXPECT_EQ(GameController::Instance->currentStory->Tag(), "main-story");
 }
 
 TEST_F(DeliveriesTest, TheAlleyStartsTheRunThatIsChosen) {

@@ -1,9 +1,11 @@
 #include "storyrun/line/story_line.h"
 
 #include "platform/content/schema.h"
+#include "playtest/screen_reader.h"
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
+#include "storyrun/line/story_panel.h"
 #include "support/game_test.h"
 #include "text/display_order.h"
 
@@ -153,11 +155,40 @@ TEST_F(StoryLineTest, HowFarAPassengerRides) {
     EXPECT_EQ(ride(1, 0.5f), std::pair(-1, -1));
 }
 
-TEST_F(StoryLineTest, DeliveriesLeaveTheRoadStoryAlone) {
-    GameController::Instance->ChooseStoryLine(true);
-    Commit(5000);
-    GameController::Instance->ChooseStoryLine(false);
-    EXPECT_EQ(Line().NodeIndex(), 0);
+TEST_F(StoryLineTest, AnotherPlayerStartsWithoutTheFirstOnesTrigger) {
+    Tell("[{amount: 100, triggers: [{percent: 0.5, type: WaitUntilCrash}]}]");
+    Line().DisanceCovered(60);
+    ASSERT_TRUE(Line().IsWaitingForCrash());
+    User::Register("sara", false);
+    EXPECT_FALSE(Line().CurrentTrigger());
+    EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("100 متر مونده"));
+}
+
+TEST_F(StoryLineTest, ThePanelAndTheWindowNameWhatIsMissingOfTheSuit) {
+    using enum StoreCategories;
+    Line().SetAndSave(7, 0);
+    User& user = *User::CurrentUser;
+    user.BoughtItem(Pants, 6);
+    Play("tap NormalButton\ntap StartButton\nuntil tappable ItemsNeededWindow/Slot1");
+    EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot1").LocalPosition().x, 85);
+    EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot2").LocalPosition().x, -85);
+    Play("expect hidden ItemsNeededWindow/Slot3");
+
+    auto& panel = NodeAt("StoryPanel").Require<StoryPanel>();
+    const auto reminder = [&panel] {
+        panel.Deactivate();
+        panel.Activate();
+        return panel.GetNode().IsShown() ? playtest::TextsUnder("StoryPanel/Goal") : "";
+    };
+    EXPECT_THAT(reminder(), testing::HasSubstr("ﺮﺨﺑ ﻯﺩﺎﻣﻭﺩ ﺶﻔﻛ و ﺖﻛ"));  // buy: jacket and shoes
+    for (const auto category : {Shirts, Shoes}) {
+        user.BoughtItem(category, 6);
+        user.ItemSelected(category, 6);
+    }
+    user.ItemSelected(Pants, 0);
+    EXPECT_THAT(reminder(), testing::HasSubstr("ﻭﺭ ﻯﺩﺎﻣﻭﺩ ﺭﺍﻮﻠﺷ"));  // put on: trousers
+    user.ItemSelected(Pants, 6);
+    EXPECT_EQ(reminder(), "");
 }
 
 // The rules at the head of main_story.yaml.

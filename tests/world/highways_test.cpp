@@ -64,6 +64,15 @@ TEST_F(HighwaysTest, AContinuedLegKeepsItsFirstRailAndTrafficKeepsToItsSide) {
     EXPECT_TRUE(NodeAt("GuardRail/EndCap").IsShown());
 }
 
+TEST_F(HighwaysTest, ThePetrolStationNeverLandsInView) {
+    RideInto(Environments::Autobaan);
+    platform::Node& station = NodeAt("PetrolStation");
+    constexpr float kFarBehindX = -1000;  // farther than any jump takes it
+    station.SetX(kFarBehindX);
+    ASSERT_TRUE(player.WaitUntil([&] { return station.X() != kFarBehindX; }, 120));
+    EXPECT_GT(station.X(), Road().View().Right());
+}
+
 TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheView) {
     RideInto(Environments::JadeShomaal);
     auto& tunnel = NodeAt("Tunnel").Require<Tunnel>();

@@ -11,6 +11,7 @@
 #include "road_ahead.h"
 #include "screen_reader.h"
 #include "script.h"
+#include "storyrun/delivery/rider/story_hero_controller.h"
 #include "world/environment.h"
 #include "world/people/npc_chaser.h"
 
@@ -25,7 +26,9 @@ constexpr float kDawdlingCost = 40;  // with a chaser behind
 constexpr float kWheelieCost = 12;
 constexpr float kBrakeReserveSeconds = 0.2f;
 constexpr float kSecondsOfRoomToStop = 1.3f;
+constexpr float kMarkerReachMetres = 8;
 constexpr double kPatienceSeconds = 30;
+constexpr double kLongestSearchSeconds = 300;
 
 const std::string kBrake = "Controls/BrakeButton";
 const std::string kWheelie = "Controls/WheelieButton";
@@ -53,7 +56,21 @@ public:
                !hero.LaneManager().IsChangingLane();
     }
 
+    bool CanStop() const {
+        const auto& bike = dynamic_cast<const BikeHeroController&>(hero);
+        return HasRoomToStop() && TapPoint(kBrake) &&
+               BrakeSecondsLeft() > SecondsToStand(bike) + kBrakeReserveSeconds;
+    }
+
 private:
+    static float BrakeSecondsLeft() {
+        return FindShown(kBrake).front()->Require<ChargingButton>().SecondsLeft();
+    }
+
+    static float SecondsToStand(const BikeHeroController& bike) {
+        return bike.BrakeDuration() * (1 - bike.BrakeAmount());
+    }
+
     struct Plan {
         std::string button;
         RoadAhead::Way way;
@@ -78,7 +95,12 @@ private:
         if (stuntman && stuntman->IsDoingMove()) return *best;
         consider(kWheelie, bike->wheelieSpeed, 0, kWheelieCost);
         if (!TapPoint(kBrake)) return *best;
-        const float secondsLeft = FindShown(kBrake).front()->Require<ChargingButton>().SecondsLeft();
+
+        // On a delivery run a full stop would do business that the script has not asked for.
+        const bool mayStand = !dynamic_cast<const StoryHeroController*>(bike);
+        const float secondsLeft =
+            mayStand ? BrakeSecondsLeft() : std::min(BrakeSecondsLeft(), SecondsToStand(*bike));
+        if (secondsLeft <= kBrakeReserveSeconds) return *best;
         for (const float seconds : {0.5f, 1.0f, 2.0f})
             consider(kBrake, bike->normalSpeed, std::min(seconds, secondsLeft - kBrakeReserveSeconds),
                      dawdling + kBrakingCost + seconds);
@@ -133,6 +155,21 @@ platform::Ref<HeroController> WaitForRun(Player& player) {
     return Gameplay::CurrentHero();
 }
 
+void PullUpWhere(Player& player, const std::function<bool(const HeroController&)>& isThePlace) {
+    const platform::Ref<HeroController> hero = WaitForRun(player);
+    const CarefulRider rider(player, *hero);
+    const double giveUpAt = player.Seconds() + kLongestSearchSeconds;
+    RideUntil(player, [&] {
+        if (player.Seconds() > giveUpAt) throw Failure("there was no place to stop");
+        return isThePlace(*hero) && rider.CanStop();
+    });
+    player.Press(TapPoint(kBrake).value());
+    const auto& biker = dynamic_cast<const BikeHeroController&>(*hero);
+    if (!player.WaitUntil([&biker] { return biker.BrakeAmount() >= 1; }, kPatienceSeconds))
+        throw Failure("the bike does not stop");
+    player.Release();
+}
+
 }  // namespace
 
 void Ride(Player& player, float metres) {
@@ -141,14 +178,15 @@ void Ride(Player& player, float metres) {
 }
 
 void PullUp(Player& player) {
-    const platform::Ref<HeroController> hero = WaitForRun(player);
-    const CarefulRider rider(player, *hero);
-    RideUntil(player, [&rider] { return rider.HasRoomToStop() && TapPoint("Controls/BrakeButton"); });
-    player.Press(TapPoint("Controls/BrakeButton").value());
-    const auto& biker = dynamic_cast<const BikeHeroController&>(*hero);
-    if (!player.WaitUntil([&biker] { return biker.BrakeAmount() >= 1; }, kPatienceSeconds))
-        throw Failure("the bike does not stop");
-    player.Release();
+    PullUpWhere(player, [](const HeroController&) { return true; });
+}
+
+void StopFor(Player& player, const std::string& marker) {
+    PullUpWhere(player, [&marker](const HeroController& hero) {
+        return std::ranges::any_of(FindShown(marker), [&hero](const auto& node) {
+            return node->X() > hero.X() && node->X() < hero.X() + kMarkerReachMetres;
+        });
+    });
 }
 
 void RideUntil(Player& player, const std::function<bool()>& hasArrived) {
@@ -171,10 +209,14 @@ void TryRide(Player& player, float metres) {
     try {
         Ride(player, metres);
     } catch (const Failure&) {
-        const HeroController* hero = Gameplay::CurrentHero();
-        if (!hero || hero->IsAlive()) throw;
+        if (!HasCrashed()) throw;
         player.Release();
     }
+}
+
+bool HasCrashed() {
+    const HeroController* hero = Gameplay::CurrentHero();
+    return hero && !hero->IsAlive();
 }
 
 }  // namespace playtest

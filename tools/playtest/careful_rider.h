@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace playtest {
 
@@ -14,7 +15,12 @@ void RideUntil(Player& player, const std::function<bool()>& hasArrived);
 // Holds the brake, as soon as there is room to, until the bike stands.
 void PullUp(Player& player);
 
-// The same, but a crash only ends the ride.
+// Pulls up beside the first such marker at which there is room to.
+void StopFor(Player& player, const std::string& marker);
+
+// Rides, but a crash only ends the ride.
 void TryRide(Player& player, float metres);
+
+bool HasCrashed();
 
 }  // namespace playtest

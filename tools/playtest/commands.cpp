@@ -27,6 +27,7 @@ using Line = const Statement&;
 constexpr double kUntilSeconds = 30;
 constexpr double kTapPatienceSeconds = 5;
 constexpr double kWhileSeconds = 600;
+constexpr int kMostAttempts = 12;
 
 // A failure that already names its line.
 struct PlacedFailure : Failure {
@@ -80,6 +81,17 @@ void If(Player& player, Line line) {
 
 void Repeat(Player& player, Line line) {
     for (int round = 0; round < Number(line.arguments[0]); ++round) Run(player, line.body);
+}
+
+void Retry(Player& player, Line line) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return Run(player, line.body);
+        } catch (const Failure&) {
+            if (!HasCrashed() || attempt == kMostAttempts) throw;
+            player.Release();
+        }
+    }
 }
 
 void Store(Player&, Line line) {
@@ -179,6 +191,7 @@ struct Command {
 const std::map<std::string, Command> kCommands = {
     {"include", {1, [](Player& player, Line line) { Run(player, line.body); }}},
     {"repeat", {1, Repeat}},
+    {"retry", {0, Retry}},
     {"while", {2, While}},
     {"if", {2, If}},
     {"until", {2, Until}},
@@ -198,6 +211,7 @@ const std::map<std::string, Command> kCommands = {
      {1, [](Player& player, Line line) { Ride(player, static_cast<float>(Number(line.arguments[0]))); }}},
     {"ride-until", {2, RideUntilCondition}},
     {"pull-up", {0, [](Player& player, Line) { PullUp(player); }}},
+    {"stop-for", {1, [](Player& player, Line line) { StopFor(player, Join(line.arguments)); }}},
     {"lead", {2, [](Player& player, Line line) { Lead(player, line.arguments[0], line.arguments[1]); }}},
     {"try-ride",
      {1, [](Player& player, Line line) { TryRide(player, static_cast<float>(Number(line.arguments[0]))); }}},

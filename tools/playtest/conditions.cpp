@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "careful_rider.h"
 #include "platform/content/display_text.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/log.h"
@@ -9,7 +10,9 @@
 #include "platform/storage/settings.h"
 #include "player.h"
 #include "ride/hud/hud.h"
+#include "ride/runs/gameplay.h"
 #include "screen_reader.h"
+#include "storyrun/delivery/rider/story_hero_controller.h"
 
 namespace playtest {
 namespace {
@@ -58,6 +61,13 @@ bool HasRidden(const Player&, const Words& metres) {
     return zarvo::HUD::Instance && zarvo::HUD::Instance->DistanceCovered() >= Number(metres[0]);
 }
 
+bool IsRider(const Player&, const Words& state) {
+    if (state[0] == "crashed") return HasCrashed();
+    if (state[0] != "carrying") throw Failure("a rider is crashed or carrying");
+    const auto* courier = dynamic_cast<const zarvo::StoryHeroController*>(zarvo::Gameplay::CurrentHero());
+    return courier && (courier->CurrentHitchhiker() || courier->PackagesCount() > 0);
+}
+
 using Condition = bool (*)(const Player&, const Words&);
 
 const std::map<std::string, Condition> kConditions = {
@@ -68,6 +78,7 @@ const std::map<std::string, Condition> kConditions = {
     {"log", [](const Player& player, const Words& text) { return player.HasLogged(Join(text)); }},
     {"not", [](const Player& player, const Words& condition) { return !Holds(player, condition); }},
     {"ridden", HasRidden},
+    {"rider", IsRider},
     {"stored", IsStored},
     {"text", ShowsText},
 };

@@ -55,7 +55,8 @@ public:
 private:
     Script ReadBody(const Statement& statement) {
         const std::string& command = statement.command;
-        if (command == "repeat" || command == "while" || command == "if") return ReadBlock(&statement);
+        if (command == "repeat" || command == "while" || command == "if" || command == "retry")
+            return ReadBlock(&statement);
         if (command != "include") return {};
 
         if (depth == kMaxIncludeDepth) throw Failure(statement.place + ": the includes never end");

@@ -67,6 +67,7 @@ void StoryModeGamePlay::SetCurrentGameplay(GameplayType type) {
 
 void StoryModeGamePlay::Launch(GameplayType type) {
     SetCurrentGameplay(type);
+    GameController::Instance->currentStory->FreePlayEnvironment = Environments::StoryTehran;
     Scene::LoadGameplay(Environments::StoryTehran, GameplayTypes::StoryMode);
 }
 
@@ -112,12 +113,7 @@ void StoryModeGamePlay::EnvironmentLoaded(Environment& environment) {
 void StoryModeGamePlay::PrepareBike(BikeHeroController& hero) {
     heroController = &hero.GetNode().Require<StoryHeroController>();
     heroController->OnFullStop.Subscribe(this, &StoryModeGamePlay::FullStop);
-    heroController->OnDie.Subscribe(this, [] { Ui().packagesIndicator->HideAlarm(); });
-    heroController->OnMoveFromFullStop.Subscribe(this, [this] {
-        // A passenger who wants to get off goes on saying so.
-        const StoryModeHitchhiker* passenger = heroController->CurrentHitchhiker();
-        if (!passenger || !passenger->WantsToTakeOff()) Ui().textBubble->Deactivate();
-    });
+    heroController->OnMoveFromFullStop.Subscribe(this, [] { Ui().textBubble->Deactivate(); });
 
     Bike& bike = User::CurrentUser->InstantiateSelectedBikeStory();
     bike.Box->SetShown(Params().NeedsBox);
@@ -126,11 +122,10 @@ void StoryModeGamePlay::PrepareBike(BikeHeroController& hero) {
 }
 
 void StoryModeGamePlay::HeroMoved(Vector3 move) {
-    if (IsHeroInPlayersHands()) Ui().packagesIndicator->DistanceCovered(move.x);
+    Ui().packagesIndicator->DistanceCovered(move.x);
 }
 
 void StoryModeGamePlay::HeroStopped() {
-    Ui().packagesIndicator->HideAlarm();
     Ui().ShowPauseButton();
 }
 

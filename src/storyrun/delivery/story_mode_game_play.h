@@ -36,6 +36,7 @@ public:
     void EnvironmentLoaded(Environment& environment) override;
 
     const StoryModeParams::GameDesignParams& Params() const { return paramsDb->Of(CurrentGameplay()); }
+    StoryGameplayEnvironment& StoryEnvironment() const { return *storyEnvironment; }
     const std::string& GetGenericTakeOffDialogues(int level) const;
 
     platform::Ref<StoryHeroController> heroController;

@@ -103,12 +103,14 @@ void StoryLine::CarryOut(const StoryTrigger& trigger) {
     if (trigger.type == StoryTriggerType::WaitUntilCrash) return;
 
     // Every later fact finds the same trigger again, but a run ends only once.
-    if (!std::exchange(canEndRun, false)) return;
-    if (!Gameplay::Instance) return;
-    if (trigger.type == StoryTriggerType::StopTheHero) {
-        Gameplay::Instance->StopTheHero();
-    } else {
-        Gameplay::Instance->StopTheCameraAndLetHeroExit();
+    if (!std::exchange(canEndRun, false) || !Gameplay::Instance) return;
+    switch (trigger.type) {
+        case StoryTriggerType::StopTheHero: return Gameplay::Instance->StopTheHero();
+        case StoryTriggerType::StopTheCameraAndLetHeroExit:
+            return Gameplay::Instance->StopTheCameraAndLetHeroExit();
+        default:
+            platform::Log("The trigger of type {} is up and you didn't do anything about it",
+                          static_cast<int>(trigger.type));
     }
 }
 
@@ -158,7 +160,12 @@ void StoryLine::LoadNextRun() const {
 }
 
 Environments StoryLine::GetCurrentEnvironment() const {
-    if (IsEnded()) return FreePlayEnvironment;
+    float distance = 0;
+    return IsEnded() ? FreePlayEnvironment : GetCurrentEnvironment(distance);
+}
+
+Environments StoryLine::GetCurrentEnvironment(float& distance) const {
+    distance = 0;
     const auto change = GetMostRecentActionOfType(StoryTriggerActionType::EnvironmentChange);
     return change ? change->action->environment : startingEnvironment;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/content/template.h"
@@ -50,11 +51,22 @@ public:
         return currentTrigger && currentTrigger->type == StoryTriggerType::WaitUntilCrash;
     }
 
+    static bool HasActionOfType(StoryTriggerActionType type, const StoryTrigger& trigger) {
+        return trigger.HasActionsOfType(type);
+    }
+
     // --- What the next run is like
 
     void LoadNextRun() const;
     Environments GetCurrentEnvironment() const;
     Environments GetNextEnvironment() const;
+    std::pair<Environments, Environments> GetCurrentAndNextEnvironments() const {
+        return {GetCurrentEnvironment(), GetNextEnvironment()};
+    }
+
+    // Where the goals themselves have led, which after their end is the starting place. The distance is 0.
+    Environments GetCurrentEnvironment(float& distance) const;
+
     GameplayTypes GetCurrentGameplayType() const;
     platform::Template GetCurrentStartDialog() const;
 

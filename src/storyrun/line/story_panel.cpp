@@ -1,12 +1,12 @@
 #include "storyrun/line/story_panel.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/animation/animator.h"
 #include "platform/content/schema.h"
 #include "platform/ui/text.h"
 #include "shell/game_controller.h"
+#include "shell/players/user.h"
 #include "storyrun/line/story_line.h"
 
 namespace zarvo {
@@ -46,10 +46,11 @@ void StoryPanel::Activate() {
 
 std::string StoryPanel::SuitReminder(const StoryPart& part) const {
     const bool ownsAll = part.ItemsToBuy().empty();
-    const std::vector<StoreItemRefrence> missing = ownsAll ? part.ItemsToUse() : part.ItemsToBuy();
+    const User& user = *User::CurrentUser;
     std::string names;
     for (size_t i = 0; i < part.requiredItems.size(); ++i) {
-        if (std::ranges::count(missing, part.requiredItems[i]) == 0) continue;
+        const StoreItemRefrence item = part.requiredItems[i];
+        if (ownsAll ? user.IsItemSelected(item.category, item.itemIndex) : user.HasItem(item)) continue;
         names = kSuitPieces.at(i) + (names.empty() ? "" : kAnd + names);
     }
     return names.empty() ? "" : (ownsAll ? kWear : kBuyAndWear) + (" " + names);

@@ -9,6 +9,7 @@
 #include "storyrun/delivery/hud/delivery_indicator.h"
 #include "storyrun/delivery/hud/packages_indicator.h"
 #include "storyrun/delivery/story_mode_game_play.h"
+#include "storyrun/line/story_panel.h"
 
 namespace zarvo {
 
@@ -20,6 +21,7 @@ constexpr float kStartDelaySeconds = 1.5f;
 
 void GameplayUIStory::Describe(Schema& schema) {
     HudScene::Describe(schema);
+    schema.Field("storyPanel", storyPanel);
     schema.Field("deliveryIndicator", deliveryIndicator);
     schema.Field("packagesIndicator", packagesIndicator);
     schema.Field("textBubble", textBubble);
@@ -40,6 +42,7 @@ void GameplayUIStory::OnCreate() {
 }
 
 void GameplayUIStory::Begin() {
+    storyPanel->Deactivate();
     deliveryIndicator->Deactivate();
     textBubble->Deactivate();
     HideWalkingControls();
@@ -47,8 +50,11 @@ void GameplayUIStory::Begin() {
     Invoke(kStartDelaySeconds, [this] { ReadyToStart(); });
 }
 
+void GameplayUIStory::ShowStoryPanel() {
+    storyPanel->Activate();
+}
+
 void GameplayUIStory::ShowWalkingControls() {
-    packagesIndicator->HideAlarm();
     ShowErrand(Errand::WalkToDropOff);
     walkingControls->Show();
     ShowPauseButton();

@@ -7,6 +7,7 @@ namespace zarvo {
 
 class DeliveryIndicator;
 class PackagesIndicator;
+class StoryPanel;
 class TextBubble;
 
 // The HUD scene of a delivery run: the parcels aboard, what people say, and the courier's controls on foot.
@@ -18,6 +19,8 @@ public:
     static inline platform::Ref<GameplayUIStory> Instance;
 
     void Describe(platform::Schema& schema) override;
+
+    void ShowStoryPanel();
 
     void ShowWalkingControls();
     void ShowErrand(Errand errand);
@@ -38,6 +41,7 @@ private:
     void Begin() override;
     void Leave(PauseWindow::PauseAction action) override;
 
+    platform::Ref<StoryPanel> storyPanel;
     platform::Ref<platform::Node> pauseButton;
     platform::Ref<platform::Node> walkingControls;  // holds the four below
     platform::Ref<platform::Node> dragHint;

@@ -55,7 +55,8 @@ float PackageSlot::CountDown(float distance) {
 }
 
 void PackagesIndicator::Describe(platform::Schema& schema) {
-    schema.Field("slots", slots);
+    schema.Field("template", slotTemplate);
+    schema.Field("emptySlots", emptySlots);
     schema.Field("icons", icons);
     schema.Field("myAnimator", myAnimator);
     schema.Field("alarmTextBubble", alarmTextBubble);
@@ -64,8 +65,18 @@ void PackagesIndicator::Describe(platform::Schema& schema) {
 }
 
 void PackagesIndicator::OnCreate() {
-    HideAlarm();
-    for (const auto& slot : slots) slot->GetNode().Hide();
+    Init(kCapacity);
+}
+
+void PackagesIndicator::Init(int maxCount) {
+    alarmTextBubble->Hide();
+    for (int i = 0; i < maxCount; ++i) {
+        platform::Node& slot = slotTemplate.Instantiate(emptySlots.at(i)->Parent());
+        if (i > 0) slot.SetName(slot.Name() + std::to_string(i));
+        slot.SetLocalPosition(emptySlots[i]->LocalPosition());
+        slot.Hide();
+        slots.push_back(&slot.Require<PackageSlot>());
+    }
 }
 
 int PackagesIndicator::AddPackage(PackageTypes type, float distance) {
@@ -80,13 +91,9 @@ int PackagesIndicator::AddPackage(PackageTypes type, float distance) {
 
 void PackagesIndicator::RemovePackage(int index) {
     slots.at(index)->GetNode().Hide();
-    HideAlarm();
+    alarmTextBubble->Hide();
     Invoke(kGoOutDelaySeconds, &PackagesIndicator::CheckForGoingOut);
     if (index == readyPackageIndex) readyPackageIndex = -1;
-}
-
-void PackagesIndicator::HideAlarm() {
-    alarmTextBubble->Hide();
 }
 
 void PackagesIndicator::CheckForGoingOut() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/content/template.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
@@ -58,23 +60,23 @@ public:
     // The slot that is due, or -1.
     int HasReadyPackage() const { return readyPackageIndex; }
 
-    // For when the courier stands or lies, and needs no more telling to stop.
-    void HideAlarm();
-
     platform::Event<> OnPackageLost;
 
 private:
     void OnCreate() override;
+    void Init(int maxCount);
     void FallDue(int index);
     void CheckForGoingOut();
 
-    std::array<platform::Ref<PackageSlot>, kCapacity> slots;
+    platform::Template slotTemplate;
+    std::array<platform::Ref<platform::Node>, kCapacity> emptySlots;
     std::array<platform::Picture, 2> icons;
     platform::Ref<platform::Animator> myAnimator;
     platform::Ref<platform::Node> alarmTextBubble;
     platform::AudioClip alarmSound;
     platform::AudioClip lostSound;
 
+    std::vector<platform::Ref<PackageSlot>> slots;
     int readyPackageIndex = -1;
 };
 

@@ -90,6 +90,10 @@ void StoryHeroController::CoinsChanged() {
         maxAdditionalSpeed = coinSpeedSettings[++coinSpeedIndex].MaxSpeed;
 }
 
+void StoryHeroController::SetMaxAdditionalSpeed(float value) const {
+    Log("max additional set to {}", value);
+}
+
 bool StoryHeroController::CanChangeLaneTo(int) const {
     return acceptInput && BrakeAmount() <= kMostBrakeForLaneChange;
 }

@@ -37,6 +37,9 @@ public:
 
     void SetMovingState(bool value) { isMoving = value; }
 
+    // Only logs the wish: the tiers alone set the cap.
+    void SetMaxAdditionalSpeed(float value) const;
+
     // Only the sight of him; he rides on.
     void Hide();
     void Show();

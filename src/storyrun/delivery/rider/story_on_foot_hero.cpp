@@ -38,7 +38,7 @@ constexpr float kSecondsBetweenCoinRemarks = 10;
 constexpr float kCoinRemarkChance = 0.5f;
 
 constexpr float kJumpSeconds = 0.3f;
-constexpr float kJumpHeightMetres = 0.22f;
+constexpr float kJumpHeightMetres = 0.2f;
 constexpr float kJumpOffDepth = 0.3f;
 constexpr float kJumpOnDepth = -0.1f;
 constexpr float kPauseBeforeJumpSeconds = 0.2f;
@@ -156,8 +156,9 @@ void StoryOnFootHero::FollowDrag() {
     const Vector2 pull = dragStart ? Input::PointerPosition() - *dragStart : Vector2{};
     const bool isWalking = pull.Length() >= kDeadZonePixels;
     animator->SetBool("IsWalking", isWalking);
-    if (!isWalking) return;
     if (pull.x != 0) faceDir = std::copysign(1.0f, pull.x);
+    Stand({GetNode().Position(), GetNode().LocalScale().y});
+    if (!isWalking) return;
     Step(pull / pull.Length());
     TakeCoins();
 }

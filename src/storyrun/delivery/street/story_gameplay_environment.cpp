@@ -74,9 +74,13 @@ void StoryGameplayEnvironment::Update() {
     CheckForCoins();
 }
 
+StoryHeroController& StoryGameplayEnvironment::GetHero() const {
+    return *StoryModeGamePlay::Instance->heroController;
+}
+
 void StoryGameplayEnvironment::CheckForPeople() {
     if (!IsDue(peopleMeter, peopleDistance)) return;
-    if (!StoryModeGamePlay::Instance->heroController->HasCompanion() && Random::Value() <= hitchhikerChance) {
+    if (!GetHero().HasCompanion() && Random::Value() <= hitchhikerChance) {
         SendEnvironmentObject(hitchhikers);
     } else {
         SendPedestrian();
@@ -96,8 +100,7 @@ void StoryGameplayEnvironment::MakeCustomer(StoryModeNPC& person) {
     // Showing the markers anew restarts their animations.
     HideArrow();
     const Vector3 feet = person.GetNode().Position();
-    arrowTransform->SetPosition(feet +
-                                Vector3{kArrowOffsetX, person.height * person.GetNode().LocalScale().y, 0});
+    arrowTransform->SetPosition(feet + Vector3{kArrowOffsetX, person.height, 0});
     arrowTransform->Show();
     customerArea->SetPosition(feet + kCustomerAreaOffset);
     customerArea->Show();

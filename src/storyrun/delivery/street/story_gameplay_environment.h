@@ -8,6 +8,7 @@
 namespace zarvo {
 
 class DropOffArea;
+class StoryHeroController;
 class StoryModeHitchhiker;
 class StoryModeNPC;
 
@@ -17,6 +18,8 @@ public:
     static inline platform::Ref<StoryGameplayEnvironment> Instance;
 
     void Describe(platform::Schema& schema) override;
+
+    virtual StoryHeroController& GetHero() const;
 
     // Each gives the first that fits, or null. Customers and fares count from any lane near the span.
     StoryModeNPC* GetStoryModeNPCs(int lane, float startX, float endX) const;

@@ -135,7 +135,7 @@ void StoryModeHitchhiker::LeaveSeat() {
     if (GetNode().Parent() == streetParent.Get()) return;
     GetNode().SetParent(streetParent.Get());
     GetNode().SetLocalRotation(0);
-    SetPosition(GetNode().Position(), RidersLane().scale);
+    StandAt(GetNode().Position(), RidersLane().scale);
 }
 
 void StoryModeHitchhiker::BeginLeg(float distance) {

@@ -112,11 +112,12 @@ Routine StoryModeNPC::WalkTo(Vector3 target, float metresPerSecond) {
     myAnimator->SetBool("wave", false);
     myAnimator->SetBool("isWalking", true);
     for (float time = 0; time < duration; time += Time::Delta()) {
-        SetPosition(Lerp(start, target, time / duration), Lerp(startScale, targetScale, time / duration));
+        StandAt(Lerp(start, target, time / duration), Lerp(startScale, targetScale, time / duration));
         FaceRight(target.x > start.x);
         co_await NextStep{};
     }
-    SetPosition(target, targetScale);
+    StandAt(target, targetScale);
+    FaceRight(true);
     myAnimator->SetBool("isWalking", false);
 }
 

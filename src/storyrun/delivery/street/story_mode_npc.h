@@ -26,7 +26,7 @@ public:
         Zan1,
         ZanChadori
     };
-    enum class Behavior { Standing, GoingForward, GoingBackward };
+    enum class Behavior { Standing, PassingStreet, GoingForward, GoingBackward };
 
     void Describe(platform::Schema& schema) override;
 
@@ -55,7 +55,10 @@ protected:
 
     void FaceRider();
 
-    // On the way he takes on the size that things have in the rider's lane.
+    // On that very spot, without the offset that he keeps from the middle of a lane.
+    void StandAt(platform::Vector3 spot, float scale) { SetPosition(spot - positionOffset, scale); }
+
+    // On the way he takes on the size that things have in the rider's lane. He ends facing as the bike does.
     platform::Routine WalkTo(platform::Vector3 target, float metresPerSecond);
 
     // It is on his own node, like his voice.
