@@ -20,10 +20,6 @@
 #include "platform/ui/pointer_router.h"
 #include "platform/video/video_player.h"
 
-#ifdef __ANDROID__
-#include "platform/device/jni_bridge.h"
-#endif
-
 namespace platform {
 namespace {
 
@@ -56,10 +52,6 @@ App::App(const Options& options) : window(options.title, options.width, options.
         LetLinksLeaveTheGame();
         LetRequestsLeaveTheMachine();
     }
-#ifdef __ANDROID__
-    JavaBridge::Install(std::make_unique<JniBridge>(*static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv()),
-                                                    static_cast<jobject>(SDL_AndroidGetActivity())));
-#endif
     if (!options.firstScene.empty()) SceneLoader::Load(options.firstScene);
 }
 

@@ -73,6 +73,7 @@ TEST_F(AdvertsTest, TheBannerContinuesALoadOnceAndAtMostEveryMinute) {
     Play("wait 60");
     platform::SceneLoader::OnReplacing().Subscribe(this, [&loads](const std::string&) { ++loads; });
     GoTo(Scenes::Gameplay);
+    EXPECT_EQ(platform::Time::Delta(), 0) << "the old scene stands still behind the banner";
     Play("expect scene SelectMode\ntap CallToAction\nexpect log https://tea.example");
     for (int tap = 0; tap < 2; ++tap) {
         TapsellBannerManager::Instance->Banner_Clicked();

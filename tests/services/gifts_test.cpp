@@ -57,7 +57,9 @@ TEST_F(GiftsTest, ABadReplyShowsItsErrorAndCanBeRetried) {
         {{.body = ""}, general},
         {{.body = "done\n-1\nmany\n---"}, general},
         {{.body = "done\n-1\n5\n---\n-1\n5\n---\n", .fault = TestServer::Fault::CutOff}, general},
-        {{.body = "done" + std::string(100'000, ' ')}, general}};
+        {{.body = "done" + std::string(100'000, ' ')}, general},
+        {{.fault = TestServer::Fault::Stall}, general}};
+    edits.emplace_back("timeoutSeconds: 15", "timeoutSeconds: 2");
     PickUpThePhone();
     for (const auto& [page, words] : cases) {
         server.Serve("/gifts", page);
@@ -65,6 +67,7 @@ TEST_F(GiftsTest, ABadReplyShowsItsErrorAndCanBeRetried) {
         Await("shown RetryButton");
         Play("expect text Failure \"" + words + "\"\ntap GiftsWindow/CloseButton");
     }
+    server.Serve("/gifts", {.status = 500});
     Play("tap DialButton");
     Await("shown RetryButton");
     ServeList("/gifts", "done|-1|5|---");

@@ -1,3 +1,4 @@
+#include "platform/core/time.h"
 #include "platform/render/screen.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/box.h"
@@ -126,6 +127,19 @@ TEST_F(PromotionTest, TheCacheKeepsOnlySoundPicturesAndMendsDamagedOnes) {
     EXPECT_FALSE(std::filesystem::exists(DataFolder::Path() / "TovikQuarnAds"));
 }
 
+TEST_F(PromotionTest, ALongListOfLargePicturesCannotFillTheMemory) {
+    std::string list;
+    for (int game = 0; game < 500; ++game) list += std::to_string(game) + "|id|@/large.png||*|";
+    ServeList(kGamesList, list);
+    server.Serve("/large.png", {.body = platform::Bitmap(2048, 2048).EncodePng()});
+    edits.emplace_back("posterScreen:", "isDebugEnabled: true, posterScreen:");
+    Launch();
+    Await("log \"game 99,\"");
+    const auto& games = QuarnGames::QuarnGamesProduct::Instance->Games();
+    EXPECT_EQ(games.size(), 100u);
+    EXPECT_EQ(std::ranges::count_if(games, [](const auto& game) { return bool(game.image); }), 4);
+}
+
 TEST_F(PromotionTest, ABadListLeavesTheGamePlayable) {
     const TestServer::Page pages[] = {{.status = 500},
                                       {.body = "half of a list", .fault = TestServer::Fault::CutOff},
@@ -169,6 +183,7 @@ TEST_F(PromotionTest, PostersTakeTurnsBetweenTwoRuns) {
         Play(widths.back() == 10 ? "tap DownloadButton\nexpect log https://a.example"
                                  : "expect hidden DownloadButton");
         EXPECT_TRUE(lastRun) << "the load waits for the player";
+        EXPECT_EQ(platform::Time::Delta(), 0) << "the last run must not ride on unseen";
         Play("tap GoBackButton\nwait 300\nexpect hidden Poster");
         EXPECT_FALSE(lastRun);
     }

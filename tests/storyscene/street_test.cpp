@@ -1,3 +1,4 @@
+#include "platform/render/screen.h"
 #include "storyscene/video/video_player_system.h"
 #include "storyscene/walk/story_camera.h"
 #include "support/story_test.h"
@@ -13,6 +14,20 @@ TEST_F(StoryStreetTest, CourierAndCameraStopAtTheEndOfThePlace) {
     EXPECT_NEAR(Courier().X(), -21, 0.1);
     EXPECT_TRUE(Story_GamePlay::Instance->MyCamera->IsInCamera({-22.4f, 0}));
     EXPECT_FALSE(Story_GamePlay::Instance->MyCamera->IsInCamera({-22.6f, 0}));
+
+    platform::Screen::SetSize({2340, 1080});
+    player.Wait(2);
+    EXPECT_FALSE(Story_GamePlay::Instance->MyCamera->IsInCamera({-22.6f, 0})) << "in a widened window";
+}
+
+TEST_F(StoryStreetTest, TheBlackPageCanBeShownAgainTheMomentItHasGone) {
+    StartAt(0, 0);
+    Story_GamePlay& scene = *Story_GamePlay::Instance;
+    bool hasEnded = false;
+    const platform::Callback<> end{&scene, [&hasEnded] { hasEnded = true; }};
+    scene.RefreshEnvBehindBlackPage({&scene, [&] { scene.RefreshEnvBehindBlackPage(end); }});
+    Play("wait 3\nexpect hidden BlackLoading");
+    EXPECT_TRUE(hasEnded);
 }
 
 TEST_F(StoryStreetTest, ATapOnANearPointEndsTheWalkToAFarOne) {
@@ -43,6 +58,21 @@ TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
     Play("tap HelmetMarker\ntap ShopPage/BuyButton");
     ReadToTheEnd();
     EXPECT_EQ(Place(), std::pair(0, 7));
+    EXPECT_EQ(User::CurrentUser->Coins(), 0);
+}
+
+TEST_F(StoryStreetTest, QuittingAfterPayingDoesNotChargeAgain) {
+    StartAt(0, 6, 80);
+    Play("tap HelmetMarker\ntap ShopPage/BuyButton\nuntil shown Talk\nstart StoryLoader\ntap HelmetMarker");
+    ReadToTheEnd();
+    EXPECT_EQ(Place(), std::pair(0, 7));
+
+    StartAt(0, 10, 350);
+    Play("tap ScooterMarker");
+    ReadToTheEnd();
+    Play("tap ShopPage/BuyButton\nuntil shown Film\nstart StoryLoader\ntap ScooterMarker");
+    ReadToTheEnd();
+    Play("until shown Film within 1");
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
 }
 

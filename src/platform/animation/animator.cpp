@@ -87,6 +87,7 @@ void Animator::Seek(float seconds) {
 void Animator::Enter(int clip, float fadeSeconds) {
     pose.Freeze();
     clipIndex = clip;
+    loops = Clip().loops;
     time = fadeTime = 0;
     nextCue = 0;
     fadeDuration = fadeSeconds;
@@ -132,7 +133,7 @@ void Animator::Advance(float seconds) {
     if (hasReachedEnd) time = std::max(time, clip.length);
     if (!PassCues() || !hasReachedEnd) return;
 
-    if (clip.loops) {
+    if (loops) {
         time = std::fmod(time, clip.length);
         nextCue = 0;
     } else if (clip.next >= 0) {

@@ -32,7 +32,9 @@ public:
     std::vector<std::string> ClipNames() const;
     const std::string& CurrentClip() const { return Clip().name; }
     float CurrentClipLength() const { return Clip().length; }
-    bool IsAtEnd() const { return !Clip().loops && time >= Clip().length; }
+    bool IsAtEnd() const { return !loops && time >= Clip().length; }
+    // Overrules the current clip's own `loop`.
+    void SetLooping(bool value) { loops = value; }
 
     // Jumps to a time in the current clip, passing no events.
     void Seek(float seconds);
@@ -72,6 +74,7 @@ private:
     Pose pose;
     std::vector<float> parameters;
     int clipIndex = 0;
+    bool loops = false;
     float time = 0;
     size_t nextCue = 0;
     bool hasReachedEnd = false;

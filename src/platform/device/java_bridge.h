@@ -23,7 +23,7 @@ public:
 
     // Throws where none is installed, as on a desktop.
     static JavaBridge& Current();
-    // For the app. It serves until the game ends.
+    // For an app that runs beside a Java machine. It serves until the game ends.
     static void Install(std::unique_ptr<JavaBridge> bridge);
 
     // Calls a static method without a result. The class is named as in Java: "java.lang.System".

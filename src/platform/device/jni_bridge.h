@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// The Java bridge over a real virtual machine. It is built only where there is a JDK or the Android NDK, and
-// used only on the thread that `env` belongs to.
+// The Java bridge over a real virtual machine. It is built only where there is a JDK, and used only on the
+// thread that `env` belongs to.
 class JniBridge final : public JavaBridge {
 public:
     JniBridge(JNIEnv& env, jobject activity);

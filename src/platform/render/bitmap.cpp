@@ -21,29 +21,48 @@ std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
     return value;
 }
 
-// The longer side that a file's header claims, or 0 if it is neither PNG nor JPEG. It is read before
-// decoding, because a few bytes can ask for gigabytes.
-std::uint32_t ClaimedSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG") && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR") {
-        return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-    }
+// The longer side that a file's header claims, or 0 if it has none. It is read before decoding, because a few
+// bytes can ask for gigabytes.
+std::uint32_t ClaimedPngSide(std::string_view bytes) {
+    if (bytes.size() <= 24 || bytes.substr(12, 4) != "IHDR") return 0;
+    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+std::uint32_t ClaimedJpegSide(std::string_view bytes) {
     if (!bytes.starts_with("\xff\xd8")) return 0;
     for (size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
         if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        // The decoder skips only these by their length. After any other it could find another frame than we
+        // do.
+        const bool isTable = marker == 0xc4 || marker == 0xdb || marker == 0xdd;
+        const bool isNote = (marker & 0xf0) == 0xe0 || marker == 0xfe;
+        if (!isTable && !isNote) return 0;
     }
     return 0;
+}
+
+// Each packed text of a PNG may unpack to megabytes, and each scan of a JPEG passes over the whole picture.
+bool HasTooMany(std::string_view bytes, std::string_view mark) {
+    constexpr int kMost = 32;
+    int count = 0;
+    for (size_t at = bytes.find(mark); at != bytes.npos; at = bytes.find(mark, at + 1)) ++count;
+    return count > kMost;
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
-    const std::uint32_t side = ClaimedSide(bytes);
+    const bool isPng = bytes.starts_with("\x89PNG");
+    const std::uint32_t side = isPng ? ClaimedPngSide(bytes) : ClaimedJpegSide(bytes);
     if (side == 0 || side > static_cast<std::uint32_t>(maxSide)) return std::nullopt;
+    if (HasTooMany(bytes, isPng ? "TXt" : "\xff\xda")) return std::nullopt;
 
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                    SDL_FreeSurface);
+    // Left to guess the format, the library might take the bytes for one whose size was not checked.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -30,7 +30,11 @@ std::string CachedPicture::FileNameOf(std::string_view address) {
     return name;
 }
 
-platform::Routine CachedPicture::Fetch() {
+platform::Routine CachedPicture::Fetch(std::int64_t& pixelsLeft) {
+    if (pixelsLeft <= 0) {
+        error = "The list's pictures are too large together";
+        co_return;
+    }
     std::optional<Bitmap> bitmap = Bitmap::Decode(DataFolder::Read(file).value_or(""));
     wasCached = bitmap.has_value();
     if (!wasCached) {
@@ -42,6 +46,7 @@ platform::Routine CachedPicture::Fetch() {
         }
         DataFolder::Write(file, bitmap->EncodePng());
     }
+    pixelsLeft -= bitmap->width * bitmap->height;
     picture = platform::Picture::FromBitmap(std::move(*bitmap));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,16 @@ namespace zarvo {
 // A promotion's picture, downloaded once and from then on read from a folder of the user's data.
 class CachedPicture final {
 public:
+    // What the pictures of one list may fill together, since each stays in memory.
+    static constexpr std::int64_t kPixelsPerList = 16 * 1024 * 1024;
+
     CachedPicture(std::string_view folder, std::string address);
 
     // The last part of the address, with whatever could lead out of a folder escaped.
     static std::string FileNameOf(std::string_view address);
 
-    // A cached file that is damaged is downloaded again.
-    platform::Routine Fetch();
+    // A cached file that is damaged is downloaded again. It fails once the list has no pixels left.
+    platform::Routine Fetch(std::int64_t& pixelsLeft);
     // Empty when the fetch failed.
     const platform::Picture& Get() const { return picture; }
     // The log's line on how the fetch went.

@@ -10,6 +10,7 @@ namespace zarvo {
 
 // The bounds on a downloaded list or reply.
 inline constexpr platform::HttpLimits kTextLimits{.seconds = 15, .bytes = 64 * 1024};
+inline constexpr size_t kMaxListedGames = 100;
 
 // Reads a downloaded text, whose lines end with a line feed, a carriage return or both.
 class LineReader final {

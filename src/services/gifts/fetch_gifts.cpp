@@ -25,6 +25,7 @@ void RewardCategory::Describe(platform::Schema& schema) {
 
 void FetchGifts::Describe(platform::Schema& schema) {
     schema.Field("webserviceUrl", webserviceUrl);
+    schema.Field("timeoutSeconds", timeoutSeconds);
     schema.Field("categories", categories);
     schema.Field("noInternetErrorMessage", noInternetErrorMessage);
     schema.Field("serverNotAvailableErrorMessage", serverNotAvailableErrorMessage);

@@ -36,6 +36,7 @@ public:
     void Deactivate();
 
     std::string webserviceUrl;
+    float timeoutSeconds = 15;  // the window can't be closed while it waits
     std::vector<RewardCategory> categories;
     platform::DisplayText noInternetErrorMessage;
     platform::DisplayText serverNotAvailableErrorMessage;

@@ -32,19 +32,26 @@ void GiftsWindow::Activate(std::string dialled) {
     code = std::move(dialled);
     ShowOnly(*downloadingNotice);
     WindowBase::Activate();
-    StopRoutines();
-    StartRoutine(GetGifts());
+    GetGifts(code, {this, &GiftsWindow::GiftsDownloaded}, {this, &GiftsWindow::DownloadGiftsFailed});
 }
 
-platform::Routine GiftsWindow::GetGifts() {
-    const platform::HttpForm form{{"email", code}};
-    const platform::HttpReply reply =
-        co_await platform::Http::Post(FetchGifts::Instance->webserviceUrl, form, kTextLimits);
-    if (!reply.Ok()) co_return DownloadGiftsFailed(reply.error);
+void GiftsWindow::GetGifts(const std::string& dialled, platform::Callback<> success,
+                           platform::Callback<const std::string&> fail) {
+    StopRoutines();
+    StartRoutine(Exchange(dialled, std::move(success), std::move(fail)));
+}
+
+platform::Routine GiftsWindow::Exchange(std::string dialled, platform::Callback<> success,
+                                        platform::Callback<const std::string&> fail) {
+    const FetchGifts& service = *FetchGifts::Instance;
+    const platform::HttpForm form{{"email", dialled}};
+    const platform::HttpLimits limits{.seconds = service.timeoutSeconds, .bytes = kTextLimits.bytes};
+    const platform::HttpReply reply = co_await platform::Http::Post(service.webserviceUrl, form, limits);
+    if (!reply.Ok()) co_return fail(reply.error);
     auto won = ParseGiftReply(reply.body);
-    if (!won) co_return DownloadGiftsFailed("The reply breaks the format");
+    if (!won) co_return fail("The reply breaks the format");
     gifts = std::move(*won);
-    GiftsDownloaded();
+    success();
 }
 
 void GiftsWindow::GiftsDownloaded() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/callback.h"
 #include "services/gifts/gift_reply.h"
 #include "shell/windows/window_base.h"
 
@@ -20,6 +21,9 @@ public:
     void Describe(platform::Schema& schema) override;
 
     void Activate(std::string dialled);
+    // Asks the service, and keeps the gifts that it answers. `fail` gets the error's wording.
+    void GetGifts(const std::string& dialled, platform::Callback<> success,
+                  platform::Callback<const std::string&> fail);
     // The message for the player that fits an error's wording.
     static std::string GetErrorText(const std::string& error);
 
@@ -27,7 +31,8 @@ private:
     void Start() override;
     // Closing ends the request, so that its reply can't reach a later one.
     void Deactivating() override { StopRoutines(); }
-    platform::Routine GetGifts();
+    platform::Routine Exchange(std::string dialled, platform::Callback<> success,
+                               platform::Callback<const std::string&> fail);
     void GiftsDownloaded();
     void DownloadGiftsFailed(const std::string& error);
     void ShowGift(size_t index);

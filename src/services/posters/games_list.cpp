@@ -6,7 +6,7 @@ namespace zarvo::QuarnGames {
 
 std::vector<GameInfo> ParseGamesList(std::string_view text) {
     std::vector<GameInfo> games;
-    for (LineReader lines(text); !lines.OnlyBlanksRemain();) {
+    for (LineReader lines(text); !lines.OnlyBlanksRemain() && games.size() < kMaxListedGames;) {
         GameInfo& game = games.emplace_back();
         game.gameTitle = lines.Line();
         game.id = lines.Line();

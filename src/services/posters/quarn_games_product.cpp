@@ -62,11 +62,12 @@ platform::Routine QuarnGamesProduct::ReadList() {
 }
 
 platform::Routine QuarnGamesProduct::FetchGamePosters() {
+    std::int64_t pixelsLeft = CachedPicture::kPixelsPerList;
     for (size_t index = 0; index < games.size(); ++index) {
         GameInfo& game = games[index];
         if (ToLower(game.id) == bundleID) continue;
         CachedPicture poster(kPosterFolder, game.imageUrl);
-        co_await poster.Fetch();
+        co_await poster.Fetch(pixelsLeft);
         DebugText(poster.Report(game.gameTitle));
         game.image = poster.Get();
         if (!game.image) continue;

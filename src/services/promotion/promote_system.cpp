@@ -7,11 +7,9 @@
 #include "platform/net/http.h"
 #include "platform/render/screen.h"
 #include "platform/storage/data_folder.h"
-#include "services/downloads/cached_picture.h"
 #include "services/downloads/line_reader.h"
 #include "services/promotion/promote_bridge.h"
 #include "shell/helpers/strings.h"
-#include "shell/scenes/scene.h"
 
 namespace zarvo::TovikPT {
 namespace {
@@ -44,8 +42,6 @@ void PromoteSystem::OnCreate() {
 }
 
 void PromoteSystem::Update() {
-    // On the road S steers.
-    if (Scene::CurrentScene() == Scenes::Gameplay) return;
     if (platform::Input::KeyDown(platform::Key::B)) ShowBanner();
     if (platform::Input::KeyDown(platform::Key::S)) ShowStore();
 }
@@ -75,7 +71,7 @@ platform::Routine PromoteSystem::ReadList() {
 platform::Routine PromoteSystem::FetchBannerPicture(bool top) {
     Log("directoryb: {}{}", platform::DataFolder::Path().string(), kBannerFolder);
     CachedPicture picture(kBannerFolder, banner.getImageUrl(orientation, top));
-    co_await picture.Fetch();
+    co_await picture.Fetch(pixelsLeft);
     (top ? banner.topImage : banner.image) = picture.Get();
     Log(picture.Report(banner.bannerTitle));
 }
@@ -84,7 +80,7 @@ platform::Routine PromoteSystem::FetchIcons() {
     for (GameInfo& game : games) {
         if (ToLower(game.id) == bundleID) continue;
         CachedPicture icon(kIconFolder, game.imageUrl);
-        co_await icon.Fetch();
+        co_await icon.Fetch(pixelsLeft);
         game.image = icon.Get();
         Log(icon.Report(game.gameTitle));
     }

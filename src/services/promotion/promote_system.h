@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "services/downloads/cached_picture.h"
 #include "services/promotion/promotion_list.h"
 
 namespace zarvo::TovikPT {
@@ -46,6 +47,7 @@ private:
     platform::Ref<PromoteBridge> selectedBridge;
     BannerInfo banner;
     std::vector<GameInfo> games;
+    std::int64_t pixelsLeft = CachedPicture::kPixelsPerList;
     bool isReady = false;
     bool isBannerReady = false;
 };

@@ -73,7 +73,7 @@ std::optional<PromotionList> PromotionList::Parse(std::string_view text, std::st
     LineReader lines(text);
     PromotionList list;
     if (!ReadBannerSection(lines, list.banner)) return std::nullopt;
-    while (!lines.OnlyBlanksRemain()) {
+    while (!lines.OnlyBlanksRemain() && list.games.size() < kMaxListedGames) {
         GameInfo game = ReadGame(lines);
         if (game.id != ownBundleID) list.games.push_back(std::move(game));
     }

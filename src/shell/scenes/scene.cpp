@@ -59,7 +59,8 @@ void Scene::Load(Scenes scene) {
 }
 
 void Scene::ActuallyLoadCurrentScene() {
-    platform::Time::SetScale(1);
+    // The old scene lives on behind a poster or a banner, and a run must not ride on there unseen.
+    platform::Time::SetScale(0);
     Route& route = TheRoute();
     const float now = platform::Time::Now();
     const bool isBetweenRuns = route.currentScene == Scenes::Gameplay && route.prevScene == Scenes::Gameplay;
@@ -79,6 +80,7 @@ void Scene::ActuallyLoadCurrentScene() {
 }
 
 void Scene::ContinueLoadingScene() {
+    platform::Time::SetScale(1);
     const bool isDeliveryRun =
         CurrentScene() == Scenes::Gameplay && SelectedGameplay() == GameplayTypes::StoryMode;
     if (GameController::Instance) GameController::Instance->ChooseStoryLine(isDeliveryRun);

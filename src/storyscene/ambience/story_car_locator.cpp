@@ -20,6 +20,12 @@ void Story_CarLocator::Describe(platform::Schema& schema) {
     schema.Field("y", y);
 }
 
+platform::Vector3 Story_CarLocator::worldToUISpace(const platform::Box& canvas, platform::Vector3 worldPos) {
+    const platform::Vector2 onScreen = platform::Camera::Main()->WorldToScreen().Apply(worldPos.XY());
+    const platform::Vector2 point = canvas.GetNode().WorldTransform().Apply(canvas.FromScreen(onScreen));
+    return {point.x, point.y, canvas.GetNode().Position().z};
+}
+
 void Story_CarLocator::Update() {
     if (!Car) return;
     const float x = (cam->WorldToViewport(Car->Position()).x - 0.5f) * canvasRect->Width();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace platform {
 class Animator;
@@ -14,6 +15,9 @@ namespace zarvo {
 class Story_CarLocator final : public platform::Component {
 public:
     void Describe(platform::Schema& schema) override;
+
+    // The point of a canvas that lies over a point of the street, in the world.
+    static platform::Vector3 worldToUISpace(const platform::Box& canvas, platform::Vector3 worldPos);
 
 private:
     void Update() override;

@@ -11,6 +11,7 @@ REGISTER_COMPONENT(ConversationAvatar);
 void ConversationAvatar::FaceClass::Describe(platform::Schema& schema) {
     schema.Field("Mode", Mode);
     schema.Field("AnimName", AnimName);
+    schema.Field("IsLoop", IsLoop);
 }
 
 void ConversationAvatar::Describe(platform::Schema& schema) {
@@ -42,7 +43,7 @@ void ConversationAvatar::SetMode(std::string_view name) {
     for (const FaceClass& face : Faces) {
         if (!face.AnimName.empty() && ToLower(Trim(face.AnimName)) == ToLower(Trim(name))) chosen = &face;
     }
-    if (animator) animator->Play(chosen->AnimName);
+    PlayFace(chosen->AnimName, chosen->IsLoop);
 }
 
 void ConversationAvatar::SetMode(FaceMode mode) {
@@ -50,7 +51,13 @@ void ConversationAvatar::SetMode(FaceMode mode) {
     for (const FaceClass& face : Faces) {
         if (face.Mode == mode) name = face.AnimName;
     }
-    SetMode(name);
+    PlayFace(name, true);
+}
+
+void ConversationAvatar::PlayFace(std::string_view clip, bool loops) {
+    if (!animator) return;
+    animator->Play(clip);
+    animator->SetLooping(loops);
 }
 
 void ConversationAvatar::SetTalking(bool isTalking) {

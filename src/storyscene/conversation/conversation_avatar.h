@@ -22,6 +22,7 @@ public:
 
         FaceMode Mode = FaceMode::Normal;
         std::string AnimName;
+        bool IsLoop = true;
     };
 
     void Describe(platform::Schema& schema) override;
@@ -39,6 +40,8 @@ public:
     platform::Color TextColor;
 
 private:
+    void PlayFace(std::string_view clip, bool loops);
+
     platform::Ref<platform::Animator> animator;
     FaceClass NormalFace;
     std::vector<FaceClass> Faces;

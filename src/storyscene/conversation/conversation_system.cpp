@@ -41,12 +41,12 @@ void ConversationSystem::PlayConversation(const ConversationData& data, platform
     currentData = &data;
     onEndConversation = std::move(onEnd);
     conversationCounter = 0;
+    MakeAvatars();
     if (Story_GamePlay::Instance) Story_GamePlay::Instance->FreezeCharacter();
 
     RightVision->Deactive();
     LeftVision->Deactive();
     root->Show();
-    MakeAvatars();
 
     if (!data.IsStartWithCustomSound) return playConversationList();
     startSoundSource->Play(data.StartSound);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kEpisodeKey[] = "_Story_CurrentEpisode";
 constexpr char kCheckPointKey[] = "_Story_CurrentCheckPoint";
+constexpr char kReceiptKey[] = "_Story_Receipt";
 constexpr char kBoxKey[] = "SfandBoxPurchased";
 constexpr char kFoodKey[] = "SfandFoodPurchased";
 
@@ -93,6 +94,7 @@ void StoryData::Play(int episode, int checkPoint) {
 }
 
 void StoryData::ReachCheckPoint(bool loadNextCheckpoint) {
+    PlayerData::DeleteKey(SaveName + kReceiptKey);
     if (CurrentCheckPoint() < LastCheckPoint()) {
         SetCurrentCheckPoint(CurrentCheckPoint() + 1);
     } else if (CurrentEpisode() < LastEpisode()) {
@@ -118,6 +120,15 @@ std::vector<std::string> StoryData::GetEpisodeEvents(int episodeIndex, int check
         names.insert(names.end(), fired.begin(), fired.end());
     }
     return names;
+}
+
+void StoryData::KeepReceipt(const std::string& endEvent) {
+    PlayerData::SetString(SaveName + kReceiptKey, endEvent);
+}
+
+bool StoryData::IsOwed(const std::string& endEvent) const {
+    return !endEvent.empty() && PlayerData::GetString(SaveName + kReceiptKey, "") == endEvent &&
+           !EventManager::Instance->IsExistEvent(endEvent);
 }
 
 bool StoryData::SfandBoxPurchased() {

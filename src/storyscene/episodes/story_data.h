@@ -53,6 +53,11 @@ public:
     void AddEvent(const std::string& eventName);
     std::vector<std::string> GetEpisodeEvents(int episodeIndex, int checkPointIndex) const;
 
+    // A check point that was left half-way starts over, but its purchase is not charged again: the receipt
+    // names the purchase's end event, and is kept until the next check point.
+    void KeepReceipt(const std::string& endEvent);
+    bool IsOwed(const std::string& endEvent) const;
+
     // The parcel and food deliveries, which the story unlocks for every player of the device.
     static bool SfandBoxPurchased();
     static bool SfandFoodPurchased();

@@ -118,11 +118,13 @@ void InteractivePoint::AskToGoToShop(int index) {
 }
 
 void InteractivePoint::Offer(int index) {
+    if (StoryData::Instance->IsOwed(Jobs[index].EndTrigger)) return Bought(index);
     Story_GamePlay::Instance->ShowShop(
         Jobs[index].Item, {this, [this, index](bool isPaid) { isPaid ? Bought(index) : Declined(index); }});
 }
 
 void InteractivePoint::Bought(int index) {
+    StoryData::Instance->KeepReceipt(Jobs[index].EndTrigger);
     const BuyItem& item = Jobs[index].Item;
     if (!item.SuccessConversation) return Succeed(index);
     ConversationSystem::Instance->PlayConversation(*item.SuccessConversation,

@@ -28,6 +28,7 @@ void UI_MultiQuestion_Button::Init(int index, const std::string& text, float del
     animator->ResetTrigger("Click");
     animator->ResetTrigger("Hide");
     animator->Play("Hidden");
+    animator->SetTrigger("Reset");
     Invoke(delaySeconds, &UI_MultiQuestion_Button::StartShowing);
 }
 

@@ -25,6 +25,8 @@ public:
 
     void Describe(platform::Schema& schema) override;
 
+    // At the scene's start.
+    void Init() { FixPos(); }
     // Jumps to where it would otherwise glide.
     void FixPos();
     platform::Vector3 CheckPos(platform::Vector3 position) const;

@@ -52,6 +52,7 @@ void Story_GamePlay::Start() {
     MyCamera->SetTarget(Story_Camera::Target::Character);
     RefreshEnv();
     MyCharacter->SetWind(CurrentTypeWind);
+    MyCamera->Init();
     pause->Deactive();
     ShopPage->Deactive();
     BlackLoading->GetNode().Hide();

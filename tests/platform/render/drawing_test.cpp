@@ -180,4 +180,24 @@ TEST(BitmapTest, SurvivesPngAndRefusesDamagedOrOversizedFiles) {
     }
 }
 
+TEST(BitmapTest, AJpegCannotHideItsSizeBehindADecoy) {
+    using namespace std::string_literals;
+    // The start of a grey picture of 8 by `width` pixels.
+    const auto frame = [](char width) { return "\xff\xc0\0\x0b\x08\0\x08\0"s + width + "\x01\x01\x11\0"s; };
+    const auto oneCode = [](char kind) { return "\xff\xc4\0\x14"s + kind + '\1' + std::string(16, '\0'); };
+    const std::string rest = "\xff\xdb\0\x43\0"s + std::string(64, '\1') + oneCode(0) + oneCode(0x10) +
+                             "\xff\xda\0\x08\x01\x01\0\0\x3f\0"s + std::string(4, '\0') + "\xff\xd9";
+    EXPECT_EQ(Bitmap::Decode("\xff\xd8" + frame(100) + rest).value().width, 100);
+
+    // After a filler byte the true frame reads as a length, which leads to the decoy.
+    std::string filled = "\xff\xd8\xff" + frame(100) + rest;
+    filled.resize(4 + 0xc000);
+    EXPECT_FALSE(Bitmap::Decode(filled + frame(8), 50));
+
+    // Nor behind another format, tucked into its comment.
+    std::string drawing = "<svg width='100' height='100'></svg>";
+    drawing.resize(0x101 - 2);
+    EXPECT_FALSE(Bitmap::Decode("\xff\xd8\xff\xfe\x01\x01" + drawing + frame(8), 50));
+}
+
 }  // namespace
