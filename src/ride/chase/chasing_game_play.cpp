@@ -41,6 +41,7 @@ void ChasingGamePlay::OnCreate() {
 void ChasingGamePlay::HUDLoaded() {
     Gameplay::HUDLoaded();
     HUD& hud = *HUD::Instance;
+    hud.ShowControlsOnFoot();
     hud.OnFastButtonAction.Subscribe(this, [this](ButtonActionState state) {
         state == ButtonActionState::Pressed ? heroController->GoFast() : heroController->GoSlow();
     });

@@ -48,6 +48,8 @@ void HUD::Describe(Schema& schema) {
     schema.Field("distanceText", distanceText);
     schema.Field("distanceFormat", distanceFormat);
     schema.Field("hudObjects", hudObjects);
+    schema.Field("bikeObjects", bikeObjects);
+    schema.Field("onFootObjects", onFootObjects);
     schema.Field("moveBalanceTutorial", moveBalanceTutorial);
     schema.Field("debugObjects", debugObjects);
     schema.Field("brakeButton", brakeButton);
@@ -86,6 +88,11 @@ void HUD::OnCreate() {
 void HUD::SetBikeInfo(const BikeInfo& bikeInfo) {
     brakeButton->Reset(bikeInfo);
     hornButton->Reset(bikeInfo);
+}
+
+void HUD::ShowControlsOnFoot() {
+    for (const auto& object : bikeObjects) object->Hide();
+    for (const auto& object : onFootObjects) object->Show();
 }
 
 void HUD::SetObjectsShown(bool isShown) {

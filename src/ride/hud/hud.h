@@ -37,6 +37,9 @@ public:
     // Fits the brake's charge to the bike that is ridden.
     void SetBikeInfo(const BikeInfo& bikeInfo);
 
+    // On foot there is no brake and no horn, and the wheelie button sprints.
+    void ShowControlsOnFoot();
+
     // Holds the game until the player has read it.
     void ShowMoveBalanceTutorial();
 
@@ -62,6 +65,8 @@ private:
     platform::Ref<platform::Text> distanceText;
     platform::DisplayText distanceFormat;
     std::vector<platform::Ref<platform::Node>> hudObjects;
+    std::vector<platform::Ref<platform::Node>> bikeObjects;
+    std::vector<platform::Ref<platform::Node>> onFootObjects;
     platform::Ref<MoveBalanceTutorial> moveBalanceTutorial;
     platform::Ref<platform::Node> debugObjects;
     platform::Ref<ChargingButton> brakeButton;
