@@ -2,18 +2,20 @@
 
 #include <iostream>
 #include <map>
-#include <random>
+#include <set>
 
 #include "careful_rider.h"
 #include "conditions.h"
 #include "leading.h"
+#include "monkey.h"
 #include "platform/core/log.h"
-#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/storage/settings.h"
 #include "player.h"
 #include "screen_reader.h"
+#include "spoiler.h"
+#include "way_home.h"
 
 namespace playtest {
 namespace {
@@ -31,7 +33,9 @@ constexpr int kMostAttempts = 12;
 
 // A failure that already names its line.
 struct PlacedFailure : Failure {
-    using Failure::Failure;
+    PlacedFailure(const std::string& message, bool isFromGame) : Failure(message), isFromGame(isFromGame) {}
+
+    bool isFromGame;  // the game threw, rather than doing something that the script did not expect
 };
 
 // Takes a closing `within SECONDS` off the words.
@@ -87,8 +91,8 @@ void Retry(Player& player, Line line) {
     for (int attempt = 1;; ++attempt) {
         try {
             return Run(player, line.body);
-        } catch (const Failure&) {
-            if (!HasCrashed() || attempt == kMostAttempts) throw;
+        } catch (const PlacedFailure& failure) {
+            if (failure.isFromGame || !HasCrashed() || attempt == kMostAttempts) throw;
             player.Release();
         }
     }
@@ -156,22 +160,31 @@ void Focus(Player& player, Line line) {
     player.Step();
 }
 
-// Mostly taps on controls, and some swipes and taps anywhere. Its dice are not the game's.
-void Monkey(Player& player, Line line) {
-    std::mt19937 dice(static_cast<unsigned>(player.Seed() + platform::Time::StepCount()));
-    const auto share = [&dice] { return static_cast<float>(dice() % 1000) / 1000; };
-    for (const double end = player.Seconds() + Number(line.arguments[0]); player.Seconds() < end;) {
-        const std::vector<Vector2> controls = AllTapPoints();
-        const Vector2 anywhere = Screen::Size() * Vector2{share(), share()};
-        const float choice = share();
-        if (choice < 0.6f && !controls.empty()) {
-            player.Tap(controls[dice() % controls.size()]);
-        } else if (choice < 0.85f) {
-            player.Drag(anywhere, Screen::Size() * Vector2{share() - 0.5f, share() - 0.5f}, share() / 2);
-        } else {
-            player.Tap(anywhere);
+void OneOf(Player& player, Line line) {
+    if (line.body.empty()) throw Failure("there is nothing to choose from");
+    Run(player, {player.GetDice().Pick(line.body)});
+}
+
+void BreakOff(Player& player, Line line) {
+    player.DoForAtMost(player.GetDice().Share() * Number(line.arguments[0]), [&] {
+        try {
+            Run(player, line.body);
+        } catch (const PlacedFailure& failure) {
+            // On another seed a script may lose its way, which is as good a moment as any.
+            if (failure.isFromGame) throw;
+            player.Release();
         }
-        player.Wait(share() / 3);
+    });
+}
+
+void StoreAny(Player& player, Line line) {
+    const Words& words = line.arguments;
+    const double least = Number(words[1]);
+    const double span = Number(words[2]) - least;
+    if (words[1].find('.') != std::string::npos) {
+        platform::Settings::SetFloat(words[0], static_cast<float>(least + span * player.GetDice().Share()));
+    } else {
+        platform::Settings::SetInt(words[0], static_cast<int>(least + player.GetDice().Below(span + 1)));
     }
 }
 
@@ -194,6 +207,8 @@ const std::map<std::string, Command> kCommands = {
     {"retry", {0, Retry}},
     {"while", {2, While}},
     {"if", {2, If}},
+    {"one-of", {0, OneOf}},
+    {"break-off", {1, BreakOff}},
     {"until", {2, Until}},
     {"expect", {2, Expect}},
     {"wait", {1, [](Player& player, Line line) { player.Wait(Number(line.arguments[0])); }}},
@@ -215,7 +230,11 @@ const std::map<std::string, Command> kCommands = {
     {"lead", {2, [](Player& player, Line line) { Lead(player, line.arguments[0], line.arguments[1]); }}},
     {"try-ride",
      {1, [](Player& player, Line line) { TryRide(player, static_cast<float>(Number(line.arguments[0]))); }}},
-    {"monkey", {1, Monkey}},
+    {"monkey", {1, [](Player& player, Line line) { Monkey(player, Number(line.arguments[0])); }}},
+    {"go-home", {0, [](Player& player, Line) { GoHome(player); }}},
+    {"spoil",
+     {1, [](Player& player, Line line) { SpoilSettings(player, std::max(Number(line.arguments[0]), 1.0)); }}},
+    {"store-any", {3, StoreAny}},
     {"store", {2, Store}},
     {"store-text", {2, Store}},
     {"start", {1, [](Player& player, Line line) { player.Restart(Join(line.arguments)); }}},
@@ -225,12 +244,14 @@ const std::map<std::string, Command> kCommands = {
     {"tree", {0, [](Player&, Line line) { PrintTree(std::cout, Join(line.arguments)); }}},
 };
 
+const std::set<std::string> kSetUpCommands = {"start", "include", "one-of", "break-off"};
+
 void RunLine(Player& player, Line line) {
     const auto found = kCommands.find(line.command);
     if (found == kCommands.end()) throw Failure("unknown command");
     if (line.arguments.size() < found->second.leastArguments) throw Failure("too few arguments");
     const bool mayComeBeforeTheGame =
-        line.command.starts_with("store") || line.command == "start" || line.command == "include";
+        line.command.starts_with("store") || kSetUpCommands.contains(line.command);
     if (!mayComeBeforeTheGame) player.EnsureRunning();
     found->second.run(player, line);
 }
@@ -245,7 +266,8 @@ void Run(Player& player, const Script& script) {
             throw;
         } catch (const std::exception& error) {
             throw PlacedFailure(platform::Format("{}: {} {}: {}", line.place, line.command,
-                                                 Join(line.arguments), error.what()));
+                                                 Join(line.arguments), error.what()),
+                                !dynamic_cast<const Failure*>(&error));
         }
     }
 }

@@ -65,6 +65,7 @@ void Play(const Words& words) {
     if (setup.dataFolder.empty()) setup.dataFolder = temporary.emplace().path;
     Player player(setup);
     Run(player, script);
+    std::cout << "Played " << std::lround(player.Seconds()) << " s\n";
 }
 
 }  // namespace

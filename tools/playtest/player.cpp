@@ -27,6 +27,9 @@ constexpr float kSwipeShareOfHeight = 0.25f;
 // Playthroughs must not depend on the day on which they run.
 constexpr int kDayOfYear = 100;
 
+// No std::exception, so that it passes through the commands that it breaks off.
+struct TimeIsUp {};
+
 int StepsIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Time::kStepSeconds));
 }
@@ -59,6 +62,7 @@ void Player::Restart(const std::string& scene) {
                                                                  .headless = !setup.inWindow,
                                                                  .firstScene = scene});
     platform::Calendar::SetDayOfYear(kDayOfYear);
+    platform::Settings::WatchReads([this](std::string_view key, auto type) { keysRead.emplace(key, type); });
 }
 
 void Player::EnsureRunning() {
@@ -71,7 +75,21 @@ void Player::Step(int count) {
         app->Step();
         ++steps;
         if (setup.inWindow) ShowInWindow();
+        if (steps == breakOffStep) throw TimeIsUp{};
     }
+}
+
+void Player::DoForAtMost(double seconds, const std::function<void()>& deed) {
+    breakOffStep = steps + 1 + StepsIn(seconds);
+    try {
+        deed();
+    } catch (const TimeIsUp&) {
+        // Losing the focus ends whatever touch or keystroke was under way.
+        Input::Send(platform::FocusInput{false});
+        Input::Send(platform::FocusInput{true});
+        pressing.clear();
+    }
+    breakOffStep.reset();
 }
 
 void Player::ShowInWindow() {

@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dice.h"
 #include "platform/core/math.h"
+#include "platform/storage/settings.h"
 
 namespace platform {
 class App;
@@ -43,7 +46,12 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     double Seconds() const;
     platform::App& GetApp() const { return *app; }
-    std::uint64_t Seed() const { return setup.seed; }
+    // Does the deed, but breaks it off in the step in which the time is up, and lifts every finger.
+    void DoForAtMost(double seconds, const std::function<void()>& deed);
+
+    Dice& GetDice() { return dice; }
+    // By the game, over all of its starts.
+    const auto& KeysRead() const { return keysRead; }
 
     // Each uses a finger of its own, so a tap or swipe may come while others are pressing.
     void Tap(platform::Vector2 point);
@@ -68,10 +76,13 @@ private:
     void ShowInWindow();
 
     Setup setup;
+    Dice dice{setup.seed};
+    std::map<std::string, platform::Settings::Type> keysRead;
     std::vector<std::string> log;
     std::unique_ptr<platform::App> app;
     bool isRunning = false;
     std::int64_t steps = 0;
+    std::optional<std::int64_t> breakOffStep;
     std::vector<Finger> pressing;
     std::chrono::steady_clock::time_point nextStepDue;
 };

@@ -69,13 +69,13 @@ std::string WhyNotTappable(const std::string& path) {
     return "a touch on " + found[0]->Path() + " reaches " + (hit ? hit->Path() : "nothing");
 }
 
-std::vector<Vector2> AllTapPoints() {
-    std::vector<Vector2> points;
+std::vector<TapTarget> AllTapTargets() {
+    std::vector<TapTarget> targets;
     ForEachShown(World::Current().Root(), [&](const Node& node) {
         if (!node.Get<PointerHandler>() || node.Get<TapBlocker>()) return;
-        if (const auto point = FindTapPoint(node)) points.push_back(*point);
+        if (const auto point = FindTapPoint(node)) targets.push_back({node.Path(), *point});
     });
-    return points;
+    return targets;
 }
 
 std::string TextsUnder(const std::string& path) {

@@ -15,7 +15,13 @@ std::vector<platform::Node*> FindShown(const std::string& path);
 // Where to touch the first such node that can be touched.
 std::optional<platform::Vector2> TapPoint(const std::string& path);
 std::string WhyNotTappable(const std::string& path);
-std::vector<platform::Vector2> AllTapPoints();
+
+struct TapTarget {
+    std::string path;
+    platform::Vector2 point;
+};
+
+std::vector<TapTarget> AllTapTargets();
 
 // The shown texts on and under such nodes, in display order, a line each.
 std::string TextsUnder(const std::string& path);

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iomanip>
@@ -55,8 +56,8 @@ public:
 private:
     Script ReadBody(const Statement& statement) {
         const std::string& command = statement.command;
-        if (command == "repeat" || command == "while" || command == "if" || command == "retry")
-            return ReadBlock(&statement);
+        static const Words kBlockCommands = {"repeat", "while", "if", "retry", "one-of", "break-off"};
+        if (std::ranges::count(kBlockCommands, command) > 0) return ReadBlock(&statement);
         if (command != "include") return {};
 
         if (depth == kMaxIncludeDepth) throw Failure(statement.place + ": the includes never end");

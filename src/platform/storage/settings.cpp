@@ -14,7 +14,8 @@ SettingsStore& Store() {
 }
 
 template <typename T>
-T Get(std::string_view key, T fallback) {
+T Get(std::string_view key, T fallback, Settings::Type type) {
+    if (const auto& watcher = PerGame<Settings::ReadWatcher>()) watcher(key, type);
     const T* value = std::get_if<T>(Store().Find(key));
     return value ? *value : fallback;
 }
@@ -22,15 +23,15 @@ T Get(std::string_view key, T fallback) {
 }  // namespace
 
 int Settings::GetInt(std::string_view key, int fallback) {
-    return Get(key, fallback);
+    return Get(key, fallback, Type::Int);
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) {
-    return Get(key, fallback);
+    return Get(key, fallback, Type::Float);
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {
-    return Get(key, std::string(fallback));
+    return Get(key, std::string(fallback), Type::String);
 }
 
 void Settings::SetInt(std::string_view key, int value) {
@@ -67,6 +68,10 @@ void Settings::Open(const std::string& dataFolder) {
 
 void Settings::Commit() {
     Store().Commit();
+}
+
+void Settings::WatchReads(ReadWatcher watcher) {
+    PerGame<ReadWatcher>() = std::move(watcher);
 }
 
 }  // namespace platform

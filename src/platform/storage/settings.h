@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ public:
     static std::string FileIn(const std::string& dataFolder);
     static void Open(const std::string& dataFolder);
     static void Commit();
+
+    // Lets a tool learn which keys the game reads, until the game ends.
+    enum class Type { Int, Float, String };
+    using ReadWatcher = std::function<void(std::string_view key, Type type)>;
+    static void WatchReads(ReadWatcher watcher);
 };
 
 }  // namespace platform
