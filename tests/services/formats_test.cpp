@@ -92,13 +92,13 @@ std::string Mangled(std::string text, std::mt19937& random) {
     return text;
 }
 
-TEST(DownloadedFormats, MangledTextsAreReadOrRefusedWithoutHarm) {
+TEST(DownloadedFormats, FuzzedTextsAreReadOrRefusedWithoutHarm) {
     const auto expectPlainFileName = [](const std::string& address) {
         const std::string name = CachedPicture::FileNameOf(address);
         EXPECT_FALSE(name.starts_with('.') || name.find_first_of(std::string("/\\\0", 3)) != name.npos)
             << name;
     };
-    std::mt19937 random(9);
+    static std::mt19937 random(9);
     for (int round = 0; round < 5000; ++round) {
         const auto list = PromotionList::Parse(Mangled(kPromotion, random), "a").value_or(PromotionList{});
         for (const auto& game : list.games) {

@@ -52,11 +52,11 @@ TEST(ShapeForDisplay, KeepsWhatReadsLeftToRightInOrder) {
     for (const Case& c : cases) EXPECT_EQ(ShapeForDisplay(c.typed), c.shown) << c.what;
 }
 
-TEST(Shaping, TurnsAnyBytesIntoValidTextThatIsNoLonger) {
+TEST(Shaping, TurnsFuzzedBytesIntoValidTextThatIsNoLonger) {
     const std::vector<std::string> pieces = {"ل",  "ا", "ب", "\u064E", "\u064B", "{",
                                              "}",  "*", "a", "1",      "-",      " ",
                                              "\n", "%", "😀", "\xD8",   "\xFF",   "\xED\xA0\x80"};
-    std::mt19937 random(1);
+    static std::mt19937 random(1);
     for (int round = 0; round < 20000; ++round) {
         std::string typed;
         for (int count = random() % 12; count > 0; --count) typed += pieces[random() % pieces.size()];

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "careful_rider.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
@@ -24,7 +26,12 @@ constexpr const char* kTexts[] = {"a",   "abc",      "سارا", "لا", " ",   
 constexpr std::size_t kPaceSteps[] = {3, 20, 20, 90};
 constexpr std::size_t kLongestHoldSteps = 360;
 constexpr std::size_t kLongestGapSteps = 30;
+constexpr int kLongestClockLapse = 2;  // in tricks
 constexpr float kLongestRideSeconds = 20;
+
+bool IsSteering() {
+    return TapPoint("Controls/TouchPad").has_value();
+}
 
 class Tricks final {
 public:
@@ -47,6 +54,7 @@ public:
         Pass(1 + dice.Below(pace));
         // Drawing reads what the rules have left behind, so it can be the first to stumble.
         picture.Collect();
+        CheckTheClock();
     }
 
     void LetGo() {
@@ -54,6 +62,15 @@ public:
     }
 
 private:
+    // Time runs as usual while the rider can be steered, and stands while the game says that it is paused.
+    void CheckTheClock() {
+        const bool isWrong =
+            TapPoint("PauseWindow/ResumeButton") ? Time::Scale() != 0 : IsSteering() && Time::Scale() != 1;
+        checksFailed = isWrong ? checksFailed + 1 : 0;
+        if (checksFailed > kLongestClockLapse)
+            throw Failure(Format("the time scale stays at {}", Time::Scale()));
+    }
+
     void Pass(std::size_t count) {
         for (; count > 0; --count, ++step) {
             while (!due.empty() && due.begin()->first <= step) Input::Send(due.extract(due.begin()).mapped());
@@ -131,11 +148,11 @@ private:
 
     // Without some skill it would never see more of a street than its first metres.
     void RideWell() {
-        if (!TapPoint("Controls/TouchPad")) return;
+        if (!IsSteering()) return;
         LetGo();
         const double end = player.Seconds() + dice.Share() * kLongestRideSeconds;
         try {
-            RideUntil(player, [&] { return player.Seconds() > end || !TapPoint("Controls/TouchPad"); });
+            RideUntil(player, [&] { return player.Seconds() > end || !IsSteering(); });
         } catch (const Failure&) {
             player.Release();
         }
@@ -146,6 +163,7 @@ private:
     Player& player;
     Dice& dice;
     DrawList picture;
+    int checksFailed = 0;
     std::size_t step = 0;
     std::size_t pace = dice.Pick(kPaceSteps);
     std::multimap<std::size_t, InputEvent> due;

@@ -1,5 +1,6 @@
 #include "platform/storage/settings.h"
 
+#include <cmath>
 #include <optional>
 
 #include "platform/core/per_game.h"
@@ -27,7 +28,8 @@ int Settings::GetInt(std::string_view key, int fallback) {
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) {
-    return Get(key, fallback, Type::Float);
+    const float value = Get(key, fallback, Type::Float);
+    return std::isfinite(value) ? value : fallback;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {

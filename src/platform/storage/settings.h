@@ -7,7 +7,7 @@
 namespace platform {
 
 // The stored settings: ints, floats and strings by key. A read gives `fallback` when the key is absent or
-// holds another type. All writes of one step reach the disk together, at its end.
+// holds another type or no finite number. All writes of one step reach the disk together, at its end.
 class Settings final {
 public:
     static int GetInt(std::string_view key, int fallback = 0);

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/per_game.h"
+#include "platform/storage/settings.h"
 #include "shell/players/player_data.h"
 
 namespace zarvo::DataTools {
@@ -61,7 +62,8 @@ std::vector<std::string>& PlayerGameData::Events() {
 void PlayerGameData::Load() {
     Events().clear();
     const int count = PlayerData::GetInt(kEventsCountKey, 0);
-    for (int i = 0; i < count; ++i) Events().push_back(PlayerData::GetString(EventKey(i), ""));
+    for (int i = 0; i < count && platform::Settings::HasKey(PlayerData::GetKey(EventKey(i))); ++i)
+        Events().push_back(PlayerData::GetString(EventKey(i), ""));
 }
 
 void PlayerGameData::Save() {

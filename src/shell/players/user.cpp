@@ -23,6 +23,8 @@ using platform::Settings;
 constexpr std::string_view kLastUserKey = "LastUser";
 constexpr std::string_view kUsersListKey = "userslist";
 constexpr std::string_view kHeardDialoguesKey = "startdialogs";
+// Leaves room in an int for all that can still be earned.
+constexpr int kMostStoredXp = 1'000'000'000;
 
 struct Players {
     std::unique_ptr<User> current;
@@ -118,7 +120,7 @@ void User::LoadInfo() {
     coins = std::max(PlayerData::GetInt("_coins", 0), 0);
     isMale = PlayerData::GetInt("gender", 1) == 1;
     level = ValidLevel(PlayerData::GetInt("_level", 0));
-    xp = PlayerData::GetInt("_xp", 0);
+    xp = std::clamp(PlayerData::GetInt("_xp", 0), 0, kMostStoredXp);
     email = PlayerData::GetString("_email", "");
     freeCoins = BitwiseFlag(PlayerData::GetInt("freecoins", 0));
 }

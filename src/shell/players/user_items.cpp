@@ -186,8 +186,10 @@ void User::LoadMorgageInfo() {
     if (index == kNoMorgage) return;
 
     morgageItem = StoreItemRefrence{category, index};
-    everyPaymentAmount = PlayerData::GetInt("morgage_payment", 0);
-    paymentsRemained = PlayerData::GetInt("morgage_remainedpays", 0);
+    everyPaymentAmount = std::max(PlayerData::GetInt("morgage_payment", 0), 0);
+    // The whole debt must be a sum that can be counted.
+    const int mostPayments = std::numeric_limits<int>::max() / std::max(everyPaymentAmount, 1);
+    paymentsRemained = std::clamp(PlayerData::GetInt("morgage_remainedpays", 0), 1, mostPayments);
     roundsUntilNextPayment = PlayerData::GetInt("morgage_rounds", 0);
 }
 

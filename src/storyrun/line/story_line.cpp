@@ -13,6 +13,12 @@
 #include "storyrun/line/to_go_text.h"
 
 namespace zarvo {
+namespace {
+
+// Far beyond the end of any story, and well within an int.
+constexpr float kFarthestPlace = 1'000'000;
+
+}  // namespace
 
 REGISTER_COMPONENT(StoryLine);
 
@@ -48,7 +54,7 @@ void StoryLine::Save() const {
 }
 
 void StoryLine::Load() {
-    const float place = std::max(0.0f, PlayerData::GetFloat(StoredKey(), 0));
+    const float place = std::clamp(PlayerData::GetFloat(StoredKey(), 0), 0.0f, kFarthestPlace);
     nodeIndex = static_cast<int>(place);
     nodeProgress = place - static_cast<float>(nodeIndex);
 

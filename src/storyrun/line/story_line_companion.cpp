@@ -56,9 +56,10 @@ std::optional<float> StoryLine::MetersRiddenSince(const PlacedAction& takeOn) co
     for (int node = takeOn.node; node < nodeIndex; ++node) {
         if (story[node].type != StoryPartType::Distance) return {};
     }
-    const float start = takeOn.trigger->type == StoryTriggerType::WaitUntilCrash
-                            ? PlayerData::GetFloat(TakeOnKey(takeOn.action->actionTemplate.Name()), 0)
-                            : takeOn.trigger->percent;
+    const float start =
+        takeOn.trigger->type == StoryTriggerType::WaitUntilCrash
+            ? platform::Clamp01(PlayerData::GetFloat(TakeOnKey(takeOn.action->actionTemplate.Name()), 0))
+            : takeOn.trigger->percent;
     return MetersBetween(takeOn.node, start, nodeIndex, nodeProgress);
 }
 
