@@ -27,10 +27,17 @@ constexpr std::size_t kPaceSteps[] = {3, 20, 20, 90};
 constexpr std::size_t kLongestHoldSteps = 360;
 constexpr std::size_t kLongestGapSteps = 30;
 constexpr int kLongestClockLapse = 2;  // in tricks
+constexpr int kMostLooks = 100;
+constexpr std::size_t kStepsPerLook = 3;
 constexpr float kLongestRideSeconds = 20;
 
 bool IsSteering() {
     return TapPoint("Controls/TouchPad").has_value();
+}
+
+// These are nearly always there, and would keep it from ever getting on with anything.
+bool IsDistraction(const TapTarget& target) {
+    return target.path.ends_with("PlusButton") || target.path.ends_with("PauseButton");
 }
 
 class Tricks final {
@@ -39,10 +46,10 @@ public:
 
     void PlayOne() {
         static constexpr std::pair<std::size_t, void (Tricks::*)()> kWeighted[] = {
-            {30, &Tricks::Tap},       {10, &Tricks::Drum},       {10, &Tricks::TapTwo},
-            {8, &Tricks::Hold},       {5, &Tricks::TapAnywhere}, {10, &Tricks::Drag},
-            {12, &Tricks::StrikeKey}, {3, &Tricks::Type},        {2, &Tricks::TurnWheel},
-            {3, &Tricks::LookAway},   {4, &Tricks::RideWell},    {3, &Tricks::ChangePace}};
+            {26, &Tricks::Tap},        {10, &Tricks::Drum},    {10, &Tricks::TapTwo},    {7, &Tricks::Hold},
+            {4, &Tricks::TapAnywhere}, {10, &Tricks::Drag},    {12, &Tricks::StrikeKey}, {2, &Tricks::Type},
+            {2, &Tricks::TurnWheel},   {2, &Tricks::LookAway}, {4, &Tricks::RideWell},   {5, &Tricks::Pounce},
+            {6, &Tricks::ChangeMood}};
         std::size_t throwOfDice = dice.Below(100);
         for (const auto& [weight, trick] : kWeighted) {
             if (throwOfDice < weight) {
@@ -84,7 +91,8 @@ private:
 
     // Of two controls it takes the less worn, and so gets deeper into the game.
     Vector2 OnAControl() {
-        const std::vector<TapTarget> targets = AllTapTargets();
+        std::vector<TapTarget> targets = AllTapTargets();
+        if (!isDistracted) std::erase_if(targets, IsDistraction);
         if (targets.empty()) return Anywhere();
         const TapTarget one = dice.Pick(targets);
         const TapTarget other = dice.Pick(targets);
@@ -130,6 +138,7 @@ private:
 
     void StrikeKey() {
         const Key key = dice.OneIn(5) ? static_cast<Key>(dice.Below(kKeyCount)) : dice.Pick(kKeys);
+        if (key == Key::Escape && !isDistracted) return;
         After(0, KeyInput{key, true});
         After(1 + dice.Below(dice.OneIn(4) ? kLongestHoldSteps : 4), KeyInput{key, false});
     }
@@ -158,11 +167,25 @@ private:
         }
     }
 
-    void ChangePace() { pace = dice.Pick(kPaceSteps); }
+    // Lies in wait until the controls change, as at a crash or a window's opening, and goes wild just then.
+    void Pounce() {
+        const std::size_t before = AllTapTargets().size();
+        for (int look = 0; look < kMostLooks && AllTapTargets().size() == before; ++look) Pass(kStepsPerLook);
+        isDistracted = true;
+        TapTwo();
+        StrikeKey();
+        isDistracted = false;
+    }
+
+    void ChangeMood() {
+        pace = dice.Pick(kPaceSteps);
+        isDistracted = dice.OneIn(3);
+    }
 
     Player& player;
     Dice& dice;
     DrawList picture;
+    bool isDistracted = false;
     int checksFailed = 0;
     std::size_t step = 0;
     std::size_t pace = dice.Pick(kPaceSteps);
