@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kSpacingMetres = 0.35f;
 constexpr float kSameSkidWithinMetres = 1;
-constexpr Vector3 kMarkOffset{0, 0, 0.1f};
+constexpr Vector3 kMarkOffset{-0.4f, -0.3f, 0.1f};
 
 }  // namespace
 
@@ -35,8 +35,8 @@ void WheelTracks::SetUp(Vector3 position, float z) {
     if (distance <= kSpacingMetres || tracks.empty()) return;
     index = (index + 1) % tracks.size();
     Node& mark = *tracks[index];
-    mark.SetLocalRotation(distance < kSameSkidWithinMetres ? MathHelper::GetDegrees(position, lastPosition)
-                                                           : 0);
+    if (distance < kSameSkidWithinMetres)
+        mark.SetLocalRotation(MathHelper::GetDegrees(position, lastPosition));
     lastPosition = {position.x, position.y, z};
     mark.SetLocalPosition(lastPosition + kMarkOffset);
     mark.Show();

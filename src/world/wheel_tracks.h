@@ -13,7 +13,7 @@ class WheelTracks final : public platform::Component {
 public:
     void Describe(platform::Schema& schema) override;
 
-    // Lays the next mark where the tyre meets the road, once that is far enough from the last one.
+    // Lays the next mark under the wheel at that position, once that is far enough from the last one.
     void SetUp(platform::Vector3 position, float z);
 
 private:

@@ -50,7 +50,8 @@ void Bike::Wheelie() {
 }
 
 void Bike::EndWheelie() {
-    if (std::exchange(isDoingWheelie, false)) wheelieEndTime = Time::Now();
+    isDoingWheelie = false;
+    wheelieEndTime = Time::Now();
     myAnimator->SetBool("wheelie", false);
 }
 

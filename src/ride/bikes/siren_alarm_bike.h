@@ -20,6 +20,7 @@ public:
     void SetIsSirenAlarmOn(bool value);
 
 private:
+    void Start() override { SetIsSirenAlarmOn(false); }
     void Update() override;
 
     platform::Ref<platform::Node> sirenAlarmObject;

@@ -49,7 +49,7 @@ void BikeThief::Update() {
 
 void BikeThief::Crash() {
     isAlive = isMoving = false;
-    thiefAnimator->SetTrigger("crash");
+    thiefAnimator->SetTrigger("Crash");
     bike->Crash();
     Mixer::Play(crashSound);
     Log("Thief caught");

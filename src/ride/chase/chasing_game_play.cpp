@@ -1,5 +1,6 @@
 #include "ride/chase/chasing_game_play.h"
 
+#include "economy/store/store_db.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "ride/camera/camera_manager.h"
@@ -24,6 +25,7 @@ constexpr float kDonkeyDelaySeconds = 1;
 constexpr float kDonkeyX = 30;
 constexpr float kThiefLeadMetres = 6;
 constexpr int kChaseLane = 1;
+constexpr int kNearMissCoins = 10;
 
 void ChasingGamePlay::Describe(Schema& schema) {
     Gameplay::Describe(schema);
@@ -51,6 +53,8 @@ void ChasingGamePlay::HUDLoaded() {
 }
 
 void ChasingGamePlay::PrepareHero() {
+    const int selectedBike = User::CurrentUser->GetSelectedItem(StoreCategories::Bikes);
+    HUD::Instance->SetBikeInfo(StoreDB::Instance->Bikes().at(selectedBike).bikeInfo);
     bikeThief->SetBike(User::CurrentUser->InstantiateSelectedBike());
     User::CurrentUser->DressUp(*heroController->heroDresser);
     SetHero(*heroController, kGameOverDelaySeconds);
@@ -71,7 +75,7 @@ void ChasingGamePlay::ReadyToStart() {
     if (!currentEnvironment || heroController->IsEnabled()) return;
     heroController->SetFrozen(false);
     bikeThief->StartMoving();
-    HudScene::Instance->HeroIsRidingIn();
+    HudScene::Instance->ShowStoryPanel();
     Invoke(kDonkeyDelaySeconds, &ChasingGamePlay::TestActivateDonkey);
 }
 
@@ -87,6 +91,10 @@ Donkey* ChasingGamePlay::GetDonkeyInTheWay(int lane, float startX, float endX) c
 BikeThief* ChasingGamePlay::GetThiefInTheWay(int lane, float startX, float endX) const {
     const bool isRiding = bikeThief->IsActive() && bikeThief->IsAlive();
     return isRiding && bikeThief->IsInContactArea(lane, startX, endX) ? bikeThief.Get() : nullptr;
+}
+
+int ChasingGamePlay::NearMissCoins() const {
+    return kNearMissCoins;
 }
 
 void ChasingGamePlay::GameOver() {

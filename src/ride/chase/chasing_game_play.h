@@ -26,7 +26,7 @@ private:
     void OnCreate() override;
     void PrepareHero() override;
     void GameOver() override;
-    int NearMissCoins() const override { return 0; }
+    int NearMissCoins() const override;
 
     void TestActivateDonkey();
     void DoTheActions();

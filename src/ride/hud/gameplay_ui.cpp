@@ -60,7 +60,7 @@ void GameplayUI::OffersClosed() {
     ReadyToStart();
 }
 
-void GameplayUI::HeroIsRidingIn() {
+void GameplayUI::ShowStoryPanel() {
     storyPanel->Activate();
 }
 

@@ -19,7 +19,7 @@ public:
     static inline platform::Ref<GameplayUI> Instance;
 
     void Describe(platform::Schema& schema) override;
-    void HeroIsRidingIn() override;
+    void ShowStoryPanel() override;
 
     // Rings until the player answers; then the rider picks up. The name is in display order.
     void Phone(const std::string& callerName);

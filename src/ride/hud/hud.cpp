@@ -15,6 +15,7 @@
 #include "ride/indicators/hichhiker_remaining_distance_indicator.h"
 #include "ride/riders/normal_hero_controller.h"
 #include "ride/runs/normal_game_play.h"
+#include "ride/stunts/move_balance_panel.h"
 #include "ride/stunts/move_balance_tutorial.h"
 #include "shell/game_controller.h"
 #include "shell/helpers/math_helper.h"
@@ -77,7 +78,12 @@ void HUD::OnCreate() {
     hornButton->OnRelease.Subscribe(this, [] {
         if (SirenAlarmBike* siren = Siren()) siren->SetIsSirenAlarmOn(false);
     });
-    if (!moveBalanceTutorial) return;
+    if (NormalGamePlay::Instance && moveBalanceTutorial) SetUpBalancing();
+}
+
+void HUD::SetUpBalancing() {
+    moveBalancePanel = NormalGamePlay::Instance->moveBalancePanel;
+    moveBalancePanel->OnFailed.Subscribe(this, [this] { OnMoveFailed.Raise(); });
     moveBalanceTutorial->Deactivate();
     moveBalanceTutorial->OnDone.Subscribe(this, [] {
         GameController::Instance->ResumeEverything();
@@ -109,6 +115,14 @@ void HUD::SetDistanceCovered(float metres) {
 void HUD::ShowMoveBalanceTutorial() {
     GameController::Instance->StopEverything();
     moveBalanceTutorial->Activate();
+}
+
+void HUD::ActivateMovePanel() {
+    moveBalancePanel->Activate();
+}
+
+void HUD::DeactivateMovePanel() {
+    moveBalancePanel->Deactivate();
 }
 
 void HUD::Touched(Vector2 position, TouchEvent touchEvent) {

@@ -19,6 +19,7 @@ namespace zarvo {
 struct BikeInfo;
 class ChargingButton;
 class HichhikerRemainingDistanceIndicator;
+class MoveBalancePanel;
 class MoveBalanceTutorial;
 
 // The controls of a run, which it turns into events, and the run's distance.
@@ -42,6 +43,8 @@ public:
 
     // Holds the game until the player has read it.
     void ShowMoveBalanceTutorial();
+    void ActivateMovePanel();
+    void DeactivateMovePanel();
 
     platform::Event<> OnPauseClick;
     platform::Event<Directions4> OnGesture;
@@ -51,11 +54,14 @@ public:
     platform::Event<ButtonActionState> OnGetHitButtonAction;
     platform::Event<ButtonActionState, int> OnMoveButtonAction;
     platform::Event<> OnHornButtonClick;
+    platform::Event<> OnMoveFailed;
 
     platform::Ref<HichhikerRemainingDistanceIndicator> distanceIndicator;
+    platform::Ref<MoveBalancePanel> moveBalancePanel;  // only in a normal run
 
 private:
     void OnCreate() override;
+    void SetUpBalancing();
     void SetObjectsShown(bool isShown);
     void Touched(platform::Vector2 position, TouchEvent touchEvent);
     void HornButton_Click();

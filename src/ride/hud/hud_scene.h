@@ -21,7 +21,8 @@ public:
     void Describe(platform::Schema& schema) override;
 
     bool IsReadyToStart() const { return readyToStart; }
-    virtual void HeroIsRidingIn() {}
+    // Only a HUD that has one shows it.
+    virtual void ShowStoryPanel() {}
 
     // Finished quests, then a due instalment, then the statistics.
     void ShowGameOverMenu();

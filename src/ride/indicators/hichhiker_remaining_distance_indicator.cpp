@@ -7,8 +7,8 @@
 #include "platform/core/node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ride/hud/hud.h"
 #include "ride/passengers/companion.h"
-#include "ride/runs/normal_game_play.h"
 #include "ride/stunts/move_balance_panel.h"
 #include "shell/helpers/math_helper.h"
 #include "shell/helpers/strings.h"
@@ -43,9 +43,8 @@ void HichhikerRemainingDistanceIndicator::LateUpdate() {
     if (!companion || !Environment::Instance) return;
 
     // It would cover the balance needle.
-    const bool isBalancing =
-        NormalGamePlay::Instance && NormalGamePlay::Instance->moveBalancePanel->IsActive();
-    GetNode().SetOpacity(isBalancing ? 0 : 1);
+    const Ref<MoveBalancePanel> needle = HUD::Instance->moveBalancePanel;
+    GetNode().SetOpacity(needle && needle->IsActive() ? 0 : 1);
 
     const int left = std::max(0, companion->remainingMeters - companion->DistanceCovered());
     circleImage->SetFill(static_cast<float>(left) / static_cast<float>(companion->totalMeters));

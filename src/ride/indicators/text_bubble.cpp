@@ -13,17 +13,17 @@ using namespace platform;
 REGISTER_COMPONENT(TextBubble);
 
 void TextBubble::Describe(Schema& schema) {
-    schema.Field("text", text);
-    schema.Field("barImage", barImage);
-    schema.Field("colors", colors);
+    schema.Field("m_text", m_text);
+    schema.Field("m_barImage", m_barImage);
+    schema.Field("m_colors", m_colors);
 }
 
 void TextBubble::Activate(Node& target, Vector3 newOffset, const std::string& words, int colorLevel) {
     Deactivate();
     targetTransform = &target;
     offset = newOffset;
-    text->SetText(words);
-    barImage->SetColor(colors.at(colorLevel));
+    m_text->SetText(words);
+    m_barImage->SetColor(m_colors.at(colorLevel));
     GetNode().Show();
     LateUpdate();
 }
@@ -37,7 +37,7 @@ bool TextBubble::IsShown() const {
 }
 
 void TextBubble::SetBarValue(float value) {
-    barImage->SetFill(value);
+    m_barImage->SetFill(value);
 }
 
 void TextBubble::LateUpdate() {

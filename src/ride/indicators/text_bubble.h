@@ -29,9 +29,9 @@ public:
 private:
     void LateUpdate() override;
 
-    platform::Ref<platform::Text> text;
-    platform::Ref<platform::Image> barImage;
-    std::vector<platform::Color> colors;
+    platform::Ref<platform::Text> m_text;
+    platform::Ref<platform::Image> m_barImage;
+    std::vector<platform::Color> m_colors;
     platform::Ref<platform::Node> targetTransform;
     platform::Vector3 offset;
 };

@@ -141,7 +141,7 @@ void BikeHeroController::RampBrake() {
     brakeAmount = Clamp01(brakeAmount + Time::Delta() / (isBraking ? brakeDuration : -brakeRecoverDuration));
     const Environment* road = Environment::Instance.Get();
     if (isBraking && road && road->wheelTracks) {
-        road->wheelTracks->SetUp({StartX(), bike->GetNode().Position().y, 0},
+        road->wheelTracks->SetUp(bike->rearWheelTransform->Position(),
                                  road->lanes.at(lane).z + kSkidMarkDepth);
     }
 }

@@ -129,7 +129,7 @@ void NormalHeroController::MeetWhatIsInLane() {
     if (IsDoingMove() || !NormalGameplayEnvironment::Instance) return;
     if (const MovePlace* pad =
             NormalGameplayEnvironment::Instance->GetMovePlaceInTheWay(lane, StartX(), EndX()))
-        OnMoveRequest.Raise(pad->MoveNumber());
+        MoveRequest(pad->MoveNumber());
 }
 
 void NormalHeroController::LaneChangedTo(int newLane, int prevLane) {

@@ -31,6 +31,7 @@ public:
     // False when the passenger will not have it.
     bool DoMove(int number);
     void EndMove() override;
+    void MoveRequest(int number) { OnMoveRequest.Raise(number); }
     int MoveNumber() const { return moveNumber; }
     bool IsDoingMove() const { return moveNumber != kNoMove; }
 

@@ -116,7 +116,7 @@ void BikeGameplay::ReadyToStart() {
 
 Routine BikeGameplay::RideIn() {
     bikeHero->SayStartDialogue(kRevSeconds);
-    HudScene::Instance->HeroIsRidingIn();
+    HudScene::Instance->ShowStoryPanel();
     bikeHero->Wheelie();
     co_await Seconds{kRevSeconds};
     bikeHero->isMoving = true;
@@ -136,6 +136,11 @@ float BikeGameplay::MetresBehindRig() const {
     return currentEnvironment->cameraManager->RigX() - bikeHero->HeadTransform().X();
 }
 
+void BikeGameplay::ShowNearMissEffect(Vector3 position) {
+    User::CurrentUser->AddCoins(NearMissCoins());
+    Gameplay::ShowNearMissEffect(position);
+}
+
 void BikeGameplay::TakeOverFromPlayer() {
     bikeHero->isActing = true;
     HUD::Instance->Deactivate();
@@ -149,6 +154,7 @@ void BikeGameplay::StopTheHero() {
     bikeHero->Brake();
     Invoke(bikeHero->BrakeDuration() + kSettleSeconds, [this] {
         bikeHero->AbsolutelyStop();
+        bikeHero->normalSpeed = 0;
         bikeHero->EndBrake();
         GameController::Instance->isRoundStillGoingOn = true;
         HeroStopped();
@@ -158,7 +164,7 @@ void BikeGameplay::StopTheHero() {
 void BikeGameplay::StopTheCameraAndLetHeroExit() {
     if (!IsHeroInPlayersHands()) return;
     TakeOverFromPlayer();
-    bikeHero->EndBrake();
+    bikeHero->EndBrake();  // or he would never leave the picture
     HudScene::Instance->ShowCinematicLines();
     currentEnvironment->cameraManager->SetCameraKoefficent(0, kCameraLetsGoSeconds);
     Invoke(currentEnvironment->View().width / bikeHero->normalSpeed, &BikeGameplay::HeroIsOut);

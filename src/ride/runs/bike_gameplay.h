@@ -17,6 +17,8 @@ public:
     void ReadyToStart() override;
     void StopTheHero() override;
     void StopTheCameraAndLetHeroExit() override;
+    // On a bike the award is also paid.
+    void ShowNearMissEffect(platform::Vector3 position) final;
 
 protected:
     // Makes the rider and his companion; PrepareBike fits him out in between.

@@ -13,7 +13,6 @@
 #include "ride/riders/near_miss_effect.h"
 #include "ride/voices/starting_dialogue.h"
 #include "shell/game_controller.h"
-#include "shell/players/user.h"
 #include "shell/scenes/scene.h"
 #include "shell/scenes/scene_base.h"
 #include "storyrun/line/story_line.h"
@@ -116,7 +115,6 @@ void Gameplay::SetMusicVolume(float volume) {
 
 void Gameplay::ShowNearMissEffect(Vector3 position) {
     if (NearMissEffect* effect = nearMissPool->GetFreeItem()) effect->Activate(position);
-    User::CurrentUser->AddCoins(NearMissCoins());
     ShowCoinsInEnvironment(NearMissCoins(), position + kNearMissAwardOffset);
 }
 

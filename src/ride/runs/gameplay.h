@@ -50,8 +50,8 @@ public:
     void StopMusic();
     void SetMusicVolume(float volume);
 
-    // Pays for a near miss, and shows that it did.
-    void ShowNearMissEffect(platform::Vector3 position);
+    // Shows a near miss and its award.
+    virtual void ShowNearMissEffect(platform::Vector3 position);
 
     // Only shows an award, in pieces of 5, 2 and 1; paying it is the caller's business.
     void ShowCoinsInEnvironment(int coins, platform::Vector3 position, float distanceX = kAwardSpacingMetres);

@@ -44,14 +44,14 @@ void NormalGamePlay::HUDLoaded() {
     hud.OnCrashButtonAction.Subscribe(this, [this](ButtonActionState) { heroController->Crash(nullptr); });
     hud.OnGetHitButtonAction.Subscribe(this, [this](ButtonActionState) { heroController->GetHit(); });
     hud.OnMoveButtonAction.Subscribe(this, &NormalGamePlay::MoveButton);
-    moveBalancePanel->OnFailed.Subscribe(this, [this] { heroController->EndMove(); });
+    hud.OnMoveFailed.Subscribe(this, [this] { heroController->EndMove(); });
 }
 
 void NormalGamePlay::PrepareBike(BikeHeroController& hero) {
     heroController = &hero.GetNode().Require<NormalHeroController>();
     hero.bikeRider->OnPhonePickedUp.Subscribe(this, [this] { StartConversation(phoneConversationTemplate); });
     heroController->OnMoveRequest.Subscribe(this, &NormalGamePlay::MoveRequested);
-    heroController->OnMoveEnded.Subscribe(this, [this] { moveBalancePanel->Deactivate(); });
+    heroController->OnMoveEnded.Subscribe(this, [] { HUD::Instance->DeactivateMovePanel(); });
     hero.SetBike(User::CurrentUser->InstantiateSelectedBike());
     User::CurrentUser->DressUp(*hero.heroDresser);
 }
@@ -66,17 +66,17 @@ bool NormalGamePlay::EntersInARush() const {
 
 void NormalGamePlay::WheelieButton(bool isPressed) {
     if (!heroController->IsDoingMove()) return BikeGameplay::WheelieButton(isPressed);
-    moveBalancePanel->Push(MoveBalancePanel::UserAction::Accelerate, isPressed);
+    isPressed ? moveBalancePanel->AccelerateOn() : moveBalancePanel->AccelerateOff();
 }
 
 void NormalGamePlay::BrakeButton(bool isPressed) {
     if (!heroController->IsDoingMove()) return BikeGameplay::BrakeButton(isPressed);
-    moveBalancePanel->Push(MoveBalancePanel::UserAction::Brake, isPressed);
+    isPressed ? moveBalancePanel->BrakeOn() : moveBalancePanel->BrakeOff();
 }
 
 void NormalGamePlay::MoveRequested(int moveNumber) {
     if (!heroController->DoMove(moveNumber)) return;
-    moveBalancePanel->Activate(heroController->bike->GetNode());
+    HUD::Instance->ActivateMovePanel();
     if (!User::CurrentUser->DoesKnowMoveBalance()) HUD::Instance->ShowMoveBalanceTutorial();
 }
 

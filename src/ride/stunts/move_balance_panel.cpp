@@ -9,6 +9,9 @@
 #include "platform/core/node.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "ride/bikes/bike.h"
+#include "ride/riders/normal_hero_controller.h"
+#include "ride/runs/normal_game_play.h"
 
 namespace zarvo {
 
@@ -35,8 +38,7 @@ void MoveBalancePanel::Describe(Schema& schema) {
     schema.Field("increaseForce", increaseForce);
 }
 
-void MoveBalancePanel::Activate(Node& bikeToFollow) {
-    followed = &bikeToFollow;
+void MoveBalancePanel::Activate() {
     userInput = UserAction::None;
     SetBalance(0);
     force = minForce;
@@ -49,14 +51,14 @@ void MoveBalancePanel::Deactivate() {
     GetNode().Hide();
 }
 
-void MoveBalancePanel::Push(UserAction button, bool isPressed) {
-    if (isPressed) {
-        isInitialized = true;
-        userInput = button;
-        hitTime = 0;
-    } else if (userInput == button) {
-        userInput = UserAction::None;
-    }
+void MoveBalancePanel::Press(UserAction button) {
+    isInitialized = true;
+    userInput = button;
+    hitTime = 0;
+}
+
+void MoveBalancePanel::Release(UserAction button) {
+    if (userInput == button) userInput = UserAction::None;
 }
 
 void MoveBalancePanel::Update() {
@@ -64,19 +66,15 @@ void MoveBalancePanel::Update() {
     if (seconds == 0) return;
     SetBalance(balance + seconds * direction * force);
     if (isInitialized) force = std::min(force + increaseForce * seconds, maxForce);
-    if (userInput != UserAction::None) {
-        hitTime += seconds;
-        const float hitForce = std::clamp(Clamp01(hitTime / hitDuration), minHitForce, maxHitForce);
-        SetBalance(balance - static_cast<float>(userInput) * hitForce * seconds);
-    }
-    if (std::abs(balance) <= kFallsBeyond) return;
-    Mixer::Play(failSound);
-    OnFailed.Raise();
+    if (userInput == UserAction::None || !IsActive()) return;
+
+    hitTime += seconds;
+    const float hitForce = std::clamp(Clamp01(hitTime / hitDuration), minHitForce, maxHitForce);
+    SetBalance(balance - static_cast<float>(userInput) * hitForce * seconds);
 }
 
 void MoveBalancePanel::LateUpdate() {
-    if (!followed) return;
-    const Vector3 place = followed->Position();
+    const Vector3 place = NormalGamePlay::Instance->heroController->bike->GetNode().Position();
     GetNode().SetPosition({place.x, place.y + kMetresAboveBike, GetNode().Position().z});
 }
 
@@ -85,6 +83,9 @@ void MoveBalancePanel::SetBalance(float value) {
     const float side = balance > 0 ? 1 : -1;
     if (std::exchange(direction, side) != side) force = minForce;
     handTransform->SetLocalRotation(balance * kNeedleDegrees);
+    if (std::abs(balance) <= kFallsBeyond) return;
+    Mixer::Play(failSound);
+    OnFailed.Raise();
 }
 
 }  // namespace zarvo

@@ -14,19 +14,25 @@ public:
 
     void Describe(platform::Schema& schema) override;
 
-    void Activate(platform::Node& bikeToFollow);
+    void Activate();
     void Deactivate();
-    void Push(UserAction button, bool isPressed);
+
+    void AccelerateOn() { Press(UserAction::Accelerate); }
+    void AccelerateOff() { Release(UserAction::Accelerate); }
+    void BrakeOn() { Press(UserAction::Brake); }
+    void BrakeOff() { Release(UserAction::Brake); }
 
     // From -1 (right) to 1 (left).
     float Balance() const { return balance; }
+    void SetBalance(float value);
 
     platform::Event<> OnFailed;
 
 private:
     void Update() override;
     void LateUpdate() override;
-    void SetBalance(float value);
+    void Press(UserAction button);
+    void Release(UserAction button);
 
     platform::Ref<platform::Node> handTransform;
     platform::AudioClip failSound;
@@ -37,7 +43,6 @@ private:
     float maxForce = 1;
     float increaseForce = 0.1f;
 
-    platform::Ref<platform::Node> followed;
     UserAction userInput = UserAction::None;
     bool isInitialized = false;  // the drift grows only once the player has joined in
     float hitTime = 0;

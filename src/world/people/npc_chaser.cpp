@@ -76,11 +76,7 @@ void NPCChaser::Update() {
     if (state != NPCChaserState::Chasing) return;
     if (const HeroController* hero = Quarry()) return Chase(*hero);
 
-    // With the rider down there is nothing left to do but gloat.
-    state = NPCChaserState::Hit;
-    myAnimator->SetSpeed(1);
-    myAnimator->SetTrigger("hit");
-    deactivateBehindMargin = kBehindMarginMetres;
+    EndChase();  // with the rider down there is nothing left to do but gloat
 }
 
 void NPCChaser::Chase(const HeroController& hero) {
@@ -98,15 +94,21 @@ void NPCChaser::Chase(const HeroController& hero) {
     if (hero.X() - X() < hitDistance) Hit();
 }
 
-void NPCChaser::Hit() {
+void NPCChaser::EndChase() {
     state = NPCChaserState::Hit;
     myAnimator->SetSpeed(1);
     myAnimator->SetTrigger("hit");
-    Say(revengeClips);
     deactivateBehindMargin = kBehindMarginMetres;
-    Invoke(kBlowSeconds, [] {
-        if (HeroController* hero = Quarry()) hero->Crash(nullptr);
-    });
+}
+
+void NPCChaser::Hit() {
+    EndChase();
+    Say(revengeClips);
+    Invoke(kBlowSeconds, &NPCChaser::HitDone);
+}
+
+void NPCChaser::HitDone() {
+    if (HeroController* hero = Quarry()) hero->Crash(nullptr);
 }
 
 void DogChaser::Describe(Schema& schema) {

@@ -36,7 +36,9 @@ protected:
 private:
     void DoneFreakingOut();
     void Chase(const HeroController& hero);
+    void EndChase();
     void Hit();
+    void HitDone();
 
     float speed = 1;
     float chasingSpeed = 6;  // at which the running clip plays at its own pace

@@ -15,9 +15,10 @@ protected:
     void Activating() override;
     void Update() override;
 
+    VoiceLines curseClips;
+
 private:
     float speed = 1;
-    VoiceLines curseClips;
     bool isWalking = true;
 };
 

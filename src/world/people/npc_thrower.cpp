@@ -30,6 +30,7 @@ void NPCThrower::Scare() {
     NPCPasserBy::Scare();
     deactivateBehindMargin = 0;
     Invoke(delayBeforeThrow, &NPCThrower::ThrowProjectile);
+    Say(furtherCurses);
 }
 
 void NPCThrower::ThrowProjectile() {

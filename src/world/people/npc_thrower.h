@@ -12,12 +12,14 @@ public:
     void Scare() override;
 
 private:
+    void OnCreate() override { furtherCurses = curseClips; }
     void Activating() override;
     void ThrowProjectile();
 
     float delayBeforeThrow = 1.2f;
     platform::Picture projectileSprite;
     platform::Picture projectileThumbnail;
+    VoiceLines furtherCurses;  // the same lines, drawn apart from a passer-by's
 };
 
 }  // namespace zarvo

@@ -35,7 +35,7 @@ void StoryHitchhiker::Update() {
     SetEnabled(false);
     myAnimator->SetSpeed(1);
     myAnimator->SetBool("walk", false);
-    Invoke(kSecondsBeforeTalking, [this] { OnDone.Raise(); });
+    Invoke(kSecondsBeforeTalking, &StoryHitchhiker::FireEvent);
 }
 
 }  // namespace zarvo

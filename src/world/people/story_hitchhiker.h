@@ -15,6 +15,7 @@ public:
 private:
     void Activated() override;
     void Update() override;
+    void FireEvent() { OnDone.Raise(); }
 
     float walkingRefrenceSpeed = 1.4f;  // at which the walking clip plays at its own pace
     float walkingSpeed = 3;

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
 #include "platform/core/node.h"
+#include "world/environment.h"
 
 namespace zarvo {
 
@@ -22,6 +23,10 @@ void ShowingCoin::Activate(Vector3 position) {
     GetNode().SetPosition(position);
     Activate();
     sound->Play();
+}
+
+void ShowingCoin::CheckForDeactivateFromBehind(float margin) {
+    if (Environment::Instance->View().Left() - margin > GetNode().X()) Deactivate();
 }
 
 }  // namespace zarvo

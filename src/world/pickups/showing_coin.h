@@ -17,6 +17,8 @@ public:
 
     using Fish::Activate;
     void Activate(platform::Vector3 position);
+    // Hides it if it lies so far behind the view.
+    void CheckForDeactivateFromBehind(float margin);
 
 private:
     platform::Ref<platform::AudioSource> sound;

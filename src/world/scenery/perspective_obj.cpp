@@ -41,10 +41,14 @@ void PerspectiveObj_Fix::Describe(Schema& schema) {
 
 void PerspectiveObj_Fix::Start() {
     startX = X();
-    LateUpdate();
+    Place();
 }
 
 void PerspectiveObj_Fix::LateUpdate() {
+    if (std::abs(Target->X()) > kLeastMoveMetres) Place();
+}
+
+void PerspectiveObj_Fix::Place() {
     SetX(std::clamp(startX + (startX - Target->X()) * Ratio, MinX, MaxX));
 }
 

@@ -28,6 +28,7 @@ public:
 private:
     void Start() override;
     void LateUpdate() override;
+    void Place();
     virtual float X() const;
     virtual void SetX(float x);
 

@@ -48,22 +48,30 @@ void NormalGameplayEnvironment::InitializeObjects() {
     for (const auto& person : people) {
         person->Deactivate();
         person->OnCurse.Subscribe(this, [](NPCType type, float seconds) {
-            if (HeroController* hero = Gameplay::CurrentHero()) hero->Apology(type, seconds);
+            if (HeroController* hero = GetHero()) hero->Apology(type, seconds);
         });
     }
     if (movePlace) movePlace->Deactivate();
 }
 
 void NormalGameplayEnvironment::SetUpRoadTablet() {
+    const StoryLine* story = GameController::Instance->currentStory.Get();
+    if (!story) Log("story null");
+    if (!story || story->IsEnded()) Log("story part null");
     if (!roadTablet) return Log("road tablet null");
-    roadTablet->Deactivate();
-    const StoryLine& story = *GameController::Instance->currentStory;
+
     std::string city;
     float distance = 0;
-    if (story.CurrentStoryPart().type == StoryPartType::Distance &&
-        story.GetNextEnvironmentInfo(city, distance)) {
+    if (story && story->CurrentStoryPart().type == StoryPartType::Distance &&
+        story->GetNextEnvironmentInfo(city, distance)) {
         roadTablet->Activate(std::fmod(distance, RoadTablet::kSpacingMetres), distance, city);
+    } else {
+        roadTablet->Deactivate();
     }
+}
+
+HeroController* NormalGameplayEnvironment::GetHero() {
+    return Gameplay::CurrentHero();
 }
 
 void NormalGameplayEnvironment::Update() {
@@ -84,7 +92,7 @@ void NormalGameplayEnvironment::CheckForPeople() {
 }
 
 bool NormalGameplayEnvironment::DrawHitchhiker() {
-    const HeroController* hero = Gameplay::CurrentHero();
+    const HeroController* hero = GetHero();
     if (!hero || !hero->HasFreeSeat() || Random::Value() >= hitchhikerChance) return false;
     hitchhikerChance = 0;
     return true;

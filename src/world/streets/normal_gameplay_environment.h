@@ -6,6 +6,7 @@
 
 namespace zarvo {
 
+class HeroController;
 class MovePlace;
 class NPC;
 class NPCHitchhiker;
@@ -37,6 +38,7 @@ protected:
 
 private:
     void SetUpRoadTablet();
+    static HeroController* GetHero();
 
     platform::Ref<MovePlace> movePlace;
     platform::Ref<RoadTablet> roadTablet;

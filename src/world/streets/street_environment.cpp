@@ -187,7 +187,7 @@ void StreetEnvironment::SendCar(bool backwards) {
 CarType StreetEnvironment::Horn(int lane, float x) {
     const Car* nearest = nullptr;
     for (const auto& car : cars) {
-        if (!car->IsActive() || car->Lane() != lane || car->X() <= x) continue;
+        if (car->Lane() != lane || car->X() <= x) continue;
         car->Rush();
         if (!nearest || car->X() < nearest->X()) nearest = car.Get();
     }

@@ -71,14 +71,11 @@ protected:
 
     // Gives the index of the object that was sent, or -1.
     template <class T>
-    int SendEnvironmentObject(const std::vector<platform::Ref<T>>& objects, int excludeIndex = -1) {
+    int SendEnvironmentObject(const std::vector<platform::Ref<T>>& objects, bool onlyOnStreet = false,
+                              bool backwards = false, float forwardXOffset = 0, int excludeIndex = -1) {
         const int index = PickHidden(objects, excludeIndex);
-        return index >= 0 && Send(*objects[index]) ? index : -1;
+        return index >= 0 && Send(*objects[index], onlyOnStreet, backwards, forwardXOffset) ? index : -1;
     }
-
-    // False when an obstacle already has the spot.
-    bool Send(EnvironmentObject& object, bool onlyOnStreet = false, bool backwards = false,
-              float forwardXOffset = 0);
     void SendCar(bool backwards = false);
 
     std::vector<platform::Ref<Obstacle>> obstacles;
@@ -91,6 +88,8 @@ protected:
 
 private:
     void MakeCars();
+    // False when an obstacle already has the spot.
+    bool Send(EnvironmentObject& object, bool onlyOnStreet, bool backwards, float forwardXOffset);
     void SendCoinRow();
     int FirstLaneBesideTheRider(bool isStreetLane) const;
 

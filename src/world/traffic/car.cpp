@@ -50,8 +50,8 @@ void Car::Activating() {
     Obstacle::Activating();
     currentSpeed = speed * Random::Range(kSlowestSpeedFactor, kFastestSpeedFactor);
     isRushing = changedLaneSinceRush = false;
-    isBraking = false;
-    brakeAmount = 0;
+    // A ramp left over from its last outing would stop it for good.
+    Brake(0, 0);
     state = CarState::Moving;
 }
 
@@ -120,6 +120,7 @@ void Car::LookAhead() {
 void Car::AvoidBlock(float distance) {
     const float roomUp = RoomInNeighbour(lane - 1);
     const float roomDown = RoomInNeighbour(lane + 1);
+    // A car that the rider has run into stays put, instead of sliding sideways.
     if (std::max(roomUp, roomDown) <= kRoomToSwerveMetres || currentSpeed <= 0) {
         Brake(1, currentSpeed > 0 ? (distance - kStoppingGapMetres) / currentSpeed : 0);
         state = CarState::Stopped;

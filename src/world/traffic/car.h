@@ -28,6 +28,8 @@ public:
     CarType carType = CarType::None;
 
 private:
+    // On its first outing a car keeps to the speed of its model.
+    void Start() override { currentSpeed = speed; }
     void Activating() override;
     void Update() override;
     void Interact() override;

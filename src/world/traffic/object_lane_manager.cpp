@@ -27,10 +27,10 @@ void ObjectLaneManager::OnBuilt() {
 
 void ObjectLaneManager::ChangeLane(int fromLane, int toLane) {
     if (laneChangeDuration <= 0) return ChangeLaneImmediately(toLane);
+    prevLane = fromLane;
     currentLane = toLane;
     time = 0;
     startPosition = GetNode().LocalPosition();
-    startScale = Environment::Instance->lanes.at(fromLane).scale;
     isChangingLane = true;
     laneChanged = false;
 }
@@ -45,7 +45,7 @@ void ObjectLaneManager::ChangeLaneImmediately(int lane) {
 void ObjectLaneManager::Update() {
     if (!isChangingLane) return;
     time += Time::Delta() * (1 - brake);
-    const float flow = time / laneChangeDuration;
+    const float flow = Flow();
     if (flow > kFlowAtWhichLaneSwitches && !std::exchange(laneChanged, true)) car->SetLane(currentLane);
     Place(flow);
     isChangingLane = flow < 1;
@@ -55,7 +55,7 @@ void ObjectLaneManager::Place(float flow) {
     Node& node = GetNode();
     const LaneSpecification& target = Environment::Instance->lanes.at(currentLane);
     const Vector3 position = Lerp(startPosition, Vector3{0, target.y, target.z} + car->positionOffset, flow);
-    const float scale = Lerp(startScale, target.scale, flow);
+    const float scale = Lerp(Environment::Instance->lanes.at(prevLane).scale, target.scale, flow);
     node.SetLocalPosition({node.LocalPosition().x, position.y, position.z});
     node.SetLocalScale({std::copysign(scale, node.LocalScale().x), scale});
 }

@@ -20,7 +20,9 @@ public:
     void SetBrake(float value) { brake = value; }
 
     bool IsChangingLane() const { return isChangingLane; }
+    int PrevLane() const { return prevLane; }
     int NextLane() const { return currentLane; }
+    float Flow() const { return time / laneChangeDuration; }
 
     // The object already counts as being in the new lane.
     bool IsLaneChangedYet() const { return laneChanged; }
@@ -33,10 +35,10 @@ private:
     void Place(float flow);
 
     platform::Ref<EnvironmentObject> car;
+    int prevLane = 0;
     int currentLane = 0;
     float time = 0;
     platform::Vector3 startPosition;
-    float startScale = 1;
     float brake = 0;
     bool isChangingLane = false;
     bool laneChanged = false;

@@ -88,7 +88,7 @@ void StoryGameplayEnvironment::CheckForPeople() {
 }
 
 void StoryGameplayEnvironment::SendPedestrian() {
-    const int index = SendEnvironmentObject(people, lastPeopleSentIndex);
+    const int index = SendEnvironmentObject(people, false, false, 0, lastPeopleSentIndex);
     if (index < 0 || StoryModeGamePlay::CurrentGameplay() == DeliveryType::KavexBike) return;
     lastPeopleSentIndex = index;
     const auto& params = StoryModeGamePlay::Instance->Params();
