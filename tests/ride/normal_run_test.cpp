@@ -1,5 +1,6 @@
 #include "platform/audio/audio_source.h"
 #include "ride/bikes/bike_rider.h"
+#include "ride/camera/camera_manager.h"
 #include "ride/hud/gameplay_ui.h"
 #include "ride/passengers/companion.h"
 #include "ride/riders/hero_lane_manager.h"
@@ -143,6 +144,39 @@ TEST_F(NormalRun, AHitchhikerRidesPaysAndGetsOffBesideTheBike) {
     EXPECT_NEAR(passenger.GetNode().X(), Hero().X(), 4);
     EXPECT_FLOAT_EQ(passenger.GetNode().Position().y, Road().lanes[1].y);
     Play("expect hidden PassengerMarker\nuntil hidden Soldier within 3");
+}
+
+TEST_F(NormalRun, AnEndlessPassengerHasNoMarkerAndNeverGetsOff) {
+    StartRun();
+    Companion& passenger = *Put<NPCHitchhiker>("Soldier", 5).GetNode().GetInChildren<Companion>();
+    passenger.donotCountMeters = true;
+    Play("wait 55\nexpect hidden PassengerMarker");
+    EXPECT_TRUE(Hero().HasCompanion());
+}
+
+TEST_F(NormalRun, AStoryExitLetsEvenABrakingRiderLeaveTheCameraBehind) {
+    StartRun();
+    Hero().Brake();
+    Gameplay::Instance->StopTheCameraAndLetHeroExit();
+    Play("wait 0.8");
+    const platform::Rect view = Road().View();
+    Play("wait 1.8");
+    EXPECT_EQ(Road().View().Left(), view.Left());
+    EXPECT_GT(Hero().X(), view.Right());
+}
+
+TEST_F(NormalRun, TheCameraZoomsAndMovesButNeverBelowItsFloor) {
+    StartRun();
+    CameraManager& camera = *Road().cameraManager;
+    const platform::Rect before = Road().View();
+    camera.ZoomAfter(0.2f, 0.5f, 0.5f, {0, -20, 0}, 0.5f);
+    Play("wait 1");
+    EXPECT_NEAR(Road().View().height, before.height / 2, 0.01);
+    EXPECT_NEAR(Road().View().y, before.y, 0.01);
+    camera.ZoomBackToDefault(0, 0.5f);
+    Play("wait 1");
+    EXPECT_NEAR(Road().View().height, before.height, 0.01);
+    EXPECT_NEAR(Road().View().y, before.y, 0.01);
 }
 
 TEST_F(NormalRun, TheSirenRunsOutAndRests) {

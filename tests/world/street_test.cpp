@@ -68,6 +68,52 @@ TEST_F(Street, TheHornClearsTheLane) {
     EXPECT_TRUE(Hero().IsAlive());
 }
 
+TEST_F(Street, ACarThatWasHiddenWhileBrakingDrivesAgain) {
+    StartRun();
+    Hero().isMoving = false;
+    Car& car = Put<Car>("Car 1", 2, 1);
+    car.Brake(1, 0.5f);
+    car.Deactivate();
+    Put<Car>("Car 1", 2, 1);
+    Play("wait 1");
+    const float x = car.X();
+    Play("wait 1");
+    EXPECT_GT(car.X(), x + 1);
+}
+
+TEST_F(Street, ACarThatIsRunIntoStaysInItsLane) {
+    StartRun();
+    const Car& car = Put<Car>("Car 1", 4);
+    Play("until log \"crashed into Car 1\" within 2\nwait 2");
+    EXPECT_EQ(car.Lane(), Hero().Lane());
+}
+
+TEST_F(Street, ASecondFrightChangesNothing) {
+    StartRun();
+    NPCChaser& dog = Put<NPCChaser>("Dog", 0, 0);
+    NPCThrower& woman = Put<NPCThrower>("Woman", 0, 0);
+    const auto frighten = [&] {
+        dog.Scare();
+        woman.Scare();
+    };
+    frighten();
+    Play("until shown Projectile within 2");
+    const platform::Node& slipper = NodeAt("Tehran/Projectile");
+    frighten();
+    EXPECT_EQ(dog.State(), NPCChaserState::Chasing);
+    Play("wait 2");
+    EXPECT_GT(slipper.X(), woman.X() + 2 * Hero().normalSpeed) << "it is not thrown anew";
+}
+
+TEST_F(Street, AChaserSparesARiderWhomTheStoryStops) {
+    StartRun();
+    Put<NPCChaser>("Dog", 0).Scare();
+    Play("wait 2");
+    Gameplay::Instance->StopTheHero();
+    Play("wait 5");
+    EXPECT_TRUE(Hero().IsAlive());
+}
+
 TEST_F(Street, ADogIsOutrunOnTheBackWheelAndCatchesWhoeverDawdles) {
     StartRun();
     const NPCChaser& dog = Put<NPCChaser>("Dog", 5);
