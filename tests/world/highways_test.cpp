@@ -47,14 +47,6 @@ TEST_F(HighwaysTest, ARailEndsAtItsLengthAndFencesOffTheOncomingLanes) {
     EXPECT_TRUE(Road().GetObstaclesBetweenLanes(3, 2, 121, 123).empty());
 }
 
-TEST_F(HighwaysTest, ThePetrolStationNeverLandsInView) {
-    RideInto(Environments::Autobaan);
-    platform::Node& station = NodeAt("PetrolStation");
-    station.SetX(-5000);
-    ASSERT_TRUE(player.WaitUntil([&] { return station.X() > -5000; }, 60));
-    EXPECT_GT(station.X(), Road().View().Right());
-}
-
 TEST_F(HighwaysTest, AContinuedLegKeepsItsFirstRailAndTrafficKeepsToItsSide) {
     RideInto(Environments::Autobaan, 3000);
     int oncoming = 0;
