@@ -1,5 +1,7 @@
 #include "storyrun/line/story_line.h"
 
+#include <set>
+
 #include "platform/content/schema.h"
 #include "playtest/screen_reader.h"
 #include "ride/runs/gameplay.h"
@@ -189,6 +191,20 @@ TEST_F(StoryLineTest, ThePanelAndTheWindowNameWhatIsMissingOfTheSuit) {
     EXPECT_THAT(reminder(), testing::HasSubstr("ﻭﺭ ﻯﺩﺎﻣﻭﺩ ﺭﺍﻮﻠﺷ"));  // put on: trousers
     user.ItemSelected(Pants, 6);
     EXPECT_EQ(reminder(), "");
+}
+
+TEST_F(StoryLineTest, TheMainStoryUsesEveryKindOfGoalTriggerAndAction) {
+    std::set<StoryPartType> goals;
+    std::set<StoryTriggerType> triggers;
+    std::set<StoryTriggerActionType> actions;
+    for (const StoryPart& part : Line().Story()) {
+        goals.insert(part.type);
+        for (const StoryTrigger& trigger : part.triggers) {
+            if (trigger.percent > 0) triggers.insert(trigger.type);
+            for (const StoryTriggerAction& action : trigger.actions) actions.insert(action.type);
+        }
+    }
+    EXPECT_EQ(std::tuple(goals.size(), triggers.size(), actions.size()), std::tuple(5u, 3u, 7u));
 }
 
 // The rules at the head of main_story.yaml.
