@@ -22,6 +22,7 @@ void Story_IPVisual::Describe(platform::Schema& schema) {
     schema.Field("Button", Button);
     schema.Field("MyAnimator", MyAnimator);
     schema.Field("Images", Images);
+    schema.Field("workSign", workSign);
     schema.Field("NormalColor", NormalColor);
     schema.Field("GamePlayColor", GamePlayColor);
     schema.Action("OnClick", [this] { OnClick(); });
@@ -31,6 +32,7 @@ void Story_IPVisual::Active(platform::Vector3 position, InteractivePoint& point)
     const bool leadsToWork = point.Jobs.at(0).Type == InteractivePoint::JobType::GoMarketGamePlay;
     for (const platform::Ref<platform::Image>& image : Images)
         image->SetColor(leadsToWork ? GamePlayColor : NormalColor);
+    workSign->SetShown(leadsToWork);
     isInUse = true;
     MyPoint = &point;
     point.Visual = this;

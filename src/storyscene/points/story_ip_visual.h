@@ -33,6 +33,7 @@ private:
     platform::Ref<platform::Button> Button;
     platform::Ref<platform::Animator> MyAnimator;
     std::vector<platform::Ref<platform::Image>> Images;
+    platform::Ref<platform::Node> workSign;
     platform::Color NormalColor;
     platform::Color GamePlayColor;  // for a point that leads to the deliveries
 

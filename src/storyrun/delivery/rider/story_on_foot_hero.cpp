@@ -14,6 +14,7 @@
 #include "shell/helpers/math_helper.h"
 #include "shell/players/user.h"
 #include "storyrun/delivery/hud/gameplay_ui_story.h"
+#include "storyrun/delivery/story_mode_game_play.h"
 #include "storyrun/delivery/street/drop_off_area.h"
 #include "storyrun/delivery/street/story_gameplay_environment.h"
 #include "world/pickups/coin.h"
@@ -60,6 +61,7 @@ int NearestLane(float y) {
 void StoryOnFootHero::Describe(Schema& schema) {
     schema.Field("animator", animator);
     schema.Field("box", box);
+    schema.Field("meal", meal);
     schema.Field("walkingSpeed", walkingSpeed);
     schema.Field("hopOnDistance", hopOnDistance);
     schema.Field("takeOffBikeClips", takeOffBikeClips);
@@ -74,7 +76,9 @@ void StoryOnFootHero::Activate(HeroController& parkedRider) {
     GetNode().SetParent(nullptr);
     startingPosition = GetNode().Position();
     hasBox = true;
-    box->Show();
+    const bool isMeal = StoryModeGamePlay::CurrentGameplay() == DeliveryType::KavexFood;
+    box->SetShown(!isMeal);
+    meal->SetShown(isMeal);
     faceDir = 1;
     dragStart.reset();
     isLedByPlayer = false;
@@ -90,6 +94,7 @@ void StoryOnFootHero::Deactivate() {
 void StoryOnFootHero::Delivered() {
     hasBox = false;
     box->Hide();
+    meal->Hide();
     animator->SetBool("HasBox", false);
     ShowErrand();
 }

@@ -54,6 +54,7 @@ private:
 
     platform::Ref<platform::Animator> animator;
     platform::Ref<platform::Node> box;
+    platform::Ref<platform::Node> meal;  // carried in place of the box on a food run
     platform::Vector2 walkingSpeed;
     platform::Vector2 hopOnDistance;
     VoiceLines takeOffBikeClips;
