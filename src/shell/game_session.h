@@ -2,7 +2,7 @@
 
 namespace zarvo {
 
-// The statistics of one run. Nothing is counted until StartCount.
+// The statistics of one run. Nothing but quests is counted until StartCount.
 class GameSession final {
 public:
     int Coins() const { return coins; }
@@ -14,7 +14,8 @@ public:
     float BrakeMeters() const { return brakeMeters; }
 
     void SetCoins(int value) { Count(coins, value); }
-    void SetQuests(int value) { Count(quests, value); }
+    // Starting a round can finish a quest, and the story must commit every quest that it has counted.
+    void SetQuests(int value) { quests = value; }
     void SetNearmisses(int value) { Count(nearmisses, value); }
     void SetDistance(float value) { Count(distance, value); }
     void SetTime(float value) { Count(time, value); }
