@@ -1,6 +1,5 @@
 #include "ride/chase/chasing_game_play.h"
 
-#include "economy/store/store_db.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "ride/camera/camera_manager.h"
@@ -53,8 +52,6 @@ void ChasingGamePlay::HUDLoaded() {
 }
 
 void ChasingGamePlay::PrepareHero() {
-    const int selectedBike = User::CurrentUser->GetSelectedItem(StoreCategories::Bikes);
-    HUD::Instance->SetBikeInfo(StoreDB::Instance->Bikes().at(selectedBike).bikeInfo);
     bikeThief->SetBike(User::CurrentUser->InstantiateSelectedBike());
     User::CurrentUser->DressUp(*heroController->heroDresser);
     SetHero(*heroController, kGameOverDelaySeconds);
