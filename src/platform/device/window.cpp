@@ -15,7 +15,8 @@ constexpr int kMinHeight = 360;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// The display and its graphics driver stay until the process ends: Mesa loses memory each time it is unloaded.
+// The display and its graphics driver stay until the process ends: Mesa loses memory each time it is
+// unloaded.
 void StartDisplay() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start the display");

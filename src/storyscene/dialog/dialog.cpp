@@ -1,12 +1,12 @@
 #include "storyscene/dialog/dialog.h"
 
+#include "economy/dressing/me_appearance.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/ui/box.h"
 #include "platform/ui/button.h"
 #include "storyscene/dialog/conversation.h"
 #include "storyscene/dialog/dialog_side.h"
-#include "economy/dressing/me_appearance.h"
 
 namespace zarvo {
 namespace {
