@@ -163,6 +163,19 @@ TEST_F(QuestsTest, NoticesWaitTheirTurn) {
         "QuestDoneNotifier within 4");
 }
 
+TEST_F(QuestsTest, ANoticeMakesWayForAStoppedGameAndComesBackAfterIt) {
+    Boot();
+    UseQuests("[{type: Horn, param: [1]}, {type: MakeMoney, param: [77]}, {type: Crash, param: [9]}]");
+    Quests().Horn(false);
+    GameController::Instance->StopEverything();
+    Me().AddCoins(80);
+    Play("wait 1\nexpect hidden QuestDoneNotifier");
+    GameController::Instance->ResumeEverything();
+    Play(
+        "until shown QuestDoneNotifier within 1\nexpect not text QuestDoneNotifier 77\nuntil text "
+        "QuestDoneNotifier 77 within 4");
+}
+
 TEST_F(QuestsTest, TheOtherNoticeGoesStraightOnToTheNextText) {
     Boot();
     platform::Content::Provide("templates", "notice", R"(

@@ -29,6 +29,7 @@ bool QuestNotice::IsActive() const {
 
 void QuestNotice::Activate(const std::string& text) {
     if (IsActive()) return queue.push_back(text);
+    shownText = text;
     descText->SetText(text);
     GetNode().Show();
     StartRoutine(Stay());
@@ -40,9 +41,20 @@ void QuestNotice::CheckQueue() {
     queue.pop_front();
 }
 
+void QuestNotice::PutBack() {
+    queue.push_front(shownText);
+    Deactivate();
+}
+
 platform::Routine QuestNotice::Stay() {
     co_await platform::Seconds{waitTime};
     myAnimator->SetTrigger("goout");
+}
+
+// A stopped game has a window of its own at the top of the screen, and would keep the notice there until it
+// goes on: the notice makes way, and comes back after the window.
+void QuestDoneNotifier::Update() {
+    if (IsActive() && platform::Time::Scale() == 0) PutBack();
 }
 
 void QuestDoneNotifier::Deactivate() {

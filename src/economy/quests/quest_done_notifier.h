@@ -23,6 +23,8 @@ public:
 
 protected:
     void CheckQueue();
+    // Takes the notice off the screen, to show it again after those that wait.
+    void PutBack();
 
 private:
     platform::Routine Stay();
@@ -32,12 +34,16 @@ private:
     float waitTime = 2;
 
     std::deque<std::string> queue;
+    std::string shownText;
 };
 
 // The notice of the shared windows, which takes a breath between two quests.
 class QuestDoneNotifier final : public QuestNotice {
 public:
     void Deactivate() override;
+
+private:
+    void Update() override;
 };
 
 // A notice that goes straight on to the next quest.
