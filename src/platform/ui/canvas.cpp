@@ -1,6 +1,8 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/content/schema.h"
 #include "platform/core/node.h"
@@ -25,11 +27,21 @@ void Canvas::OnBuilt() {
 }
 
 std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> canvases = Roster<Canvas>::Active();
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
-        const float nearness = canvas->isInWorld ? -canvas->GetNode().Position().z : 0;
-        return std::tuple(!canvas->isInWorld, nearness, canvas->sortOrder);
-    });
+    const std::vector<Camera*> cameras = Camera::All();
+    // A canvas in the world comes where its camera draws it: after those of cameras drawn earlier.
+    std::vector<std::pair<std::tuple<bool, long, float, int>, Canvas*>> ranked;
+    for (Canvas* canvas : Roster<Canvas>::Active()) {
+        long cameraRank = 0;
+        float nearness = 0;
+        if (canvas->isInWorld) {
+            cameraRank = std::ranges::find(cameras, Camera::Showing(canvas->GetNode())) - cameras.begin();
+            nearness = -canvas->GetNode().Position().z;
+        }
+        ranked.push_back({{!canvas->isInWorld, cameraRank, nearness, canvas->sortOrder}, canvas});
+    }
+    std::ranges::stable_sort(ranked, {}, &decltype(ranked)::value_type::first);
+    std::vector<Canvas*> canvases;
+    for (const auto& [rank, canvas] : ranked) canvases.push_back(canvas);
     return canvases;
 }
 

@@ -15,7 +15,8 @@ public:
 
     void Describe(Schema& schema) override;
 
-    // The active canvases from back to front: those in the world, then those on the screen by sort order.
+    // The active canvases from back to front: those in the world by their camera's turn and then by depth,
+    // then those on the screen by sort order.
     static std::vector<Canvas*> All();
     // Pixels per unit, and size in units, of every screen canvas.
     static float Scale();

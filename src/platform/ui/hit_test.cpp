@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/core/node.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -37,6 +38,18 @@ bool Catches(const Node& node, Vector2 point) {
     return box && box->Contains(point) && AllGroupsAllow(node, &CanvasGroup::BlocksTaps);
 }
 
+// A canvas in the world is seen only through its camera's viewport, and not where a camera drawn after that
+// one paints over the whole of it.
+bool IsSeenAt(const Canvas& canvas, Vector2 point) {
+    if (!canvas.IsInWorld()) return true;
+    const Camera* camera = Camera::Showing(canvas.GetNode());
+    if (!camera || !camera->ScreenArea().Contains(point)) return false;
+    const std::vector<Camera*> cameras = Camera::All();
+    return std::none_of(std::ranges::find(cameras, camera) + 1, cameras.end(), [point](const Camera* later) {
+        return later->Background().a >= 1 && later->ScreenArea().Contains(point);
+    });
+}
+
 Node* TopmostUnder(Node& node, Vector2 point) {
     for (const auto& child : node.Children() | std::views::reverse) {
         // A canvas inside another has its own place in the order.
@@ -66,6 +79,7 @@ Node* HitTest(Vector2 point) {
     if (!Screen::Area().Contains(point)) return nullptr;
     const std::vector<Canvas*> canvases = Canvas::All();
     for (Canvas* canvas : canvases | std::views::reverse) {
+        if (!IsSeenAt(*canvas, point)) continue;
         if (Node* hit = TopmostUnder(canvas->GetNode(), point)) return hit;
     }
     return nullptr;

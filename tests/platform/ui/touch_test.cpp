@@ -105,6 +105,51 @@ TEST_F(Touch, ATapReachesOnlyTheTopmostShownControl) {
     EXPECT_THAT(Tap({0, 0}), IsEmpty());
 }
 
+TEST_F(Touch, ATapInTheWorldReachesOnlyWhatACameraShowsOnTopThere) {
+    // The street's camera shows the left half of the screen; a room's camera paints over a quarter of it.
+    OpenWatched(R"(
+- {name: StreetCamera, Camera: {viewport: [0, 0, 0.5, 1]}}
+- name: Street
+  scale: 0.01
+  Canvas: {world: true, size: [4000, 1200]}
+  children: [{name: Marker, Box: {anchor: stretch}, Button: {}}]
+- name: Room
+  position: [0, 100]
+  children:
+    - {name: RoomCamera, Camera: {depth: 1, sees: .., viewport: [0, 0, 0.25, 1], background: '#2b2135'}}
+    - name: Sign
+      position: [0, 0, 50]
+      scale: 0.01
+      Canvas: {world: true, size: [100, 100]}
+      children: [{name: Door, Box: {anchor: stretch}, Button: {}}]
+)");
+    EXPECT_THAT(Tap({-480, 0}), ElementsAre("Door"));
+    EXPECT_THAT(Tap({-480, 200}), IsEmpty());
+    EXPECT_THAT(Tap({-160, 0}), ElementsAre("Marker"));
+    EXPECT_THAT(Tap({160, 0}), IsEmpty());
+}
+
+TEST_F(Touch, EachFingerWorksItsOwnControl) {
+    OpenWatched(R"(
+- name: Hud
+  Canvas: {}
+  children:
+    - {name: Brake, position: [-400, 0], Box: {size: 100}, Button: {}}
+    - {name: Horn, position: [400, 0], Box: {size: 100}, Button: {}}
+)");
+    Finger(Phase::Began, {-400, 0}, 1);
+    Finger(Phase::Began, {400, 0}, 2);
+    Finger(Phase::Began, {-400, 0}, 3);
+    Finger(Phase::Ended, {400, 0}, 2);
+    Finger(Phase::Ended, {-400, 0}, 3);
+    EXPECT_THAT(presses, ElementsAre("+Brake", "+Horn", "-Horn"));
+    EXPECT_THAT(clicks, ElementsAre("Horn"));
+    Finger(Phase::Moved, {-420, 10}, 1);
+    Finger(Phase::Ended, {-420, 10}, 1);
+    EXPECT_THAT(presses, ElementsAre("+Brake", "+Horn", "-Horn", "-Brake"));
+    EXPECT_THAT(clicks, ElementsAre("Horn", "Brake"));
+}
+
 const char* const kHud = R"(
 - name: Hud
   Canvas: {}
