@@ -1,7 +1,10 @@
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
 #include "economy/store/store_db.h"
 #include "platform/content/scene_loader.h"
+#include "platform/storage/settings_store.h"
 #include "shell/game_controller.h"
 #include "shell/players/nick_name_settings.h"
 #include "shell/players/user.h"
@@ -95,6 +98,29 @@ TEST_F(Players, AFaultyVersionEndsOnTheUpdateScene) {
     Play("store-text fvs \"1,, " + GameController::Instance->VersionText() +
          " \"\nrestart\nwait 5\nexpect scene Update");
     EXPECT_TRUE(User::CurrentUser);
+}
+
+TEST(DamagedSave, IsSetAsideAndTheGameStartsWithANewPlayer) {
+    const TempFolder folder;
+    const std::string file = platform::Settings::FileIn(folder.Path());
+    {
+        platform::SettingsStore store(file);
+        store.Set("userslist", "abc;");
+        store.Set("LastUser", "abc");
+        store.Commit();
+    }
+    std::fstream(file, std::ios::in | std::ios::out).seekp(0) << std::string(100, '?');
+
+    const auto play = [&folder](const std::string& script) {
+        playtest::Player player({.dataFolder = folder.Path(), .quiet = true});
+        std::istringstream text(script);
+        playtest::Run(player, playtest::ReadScript(text, TestFile("playthroughs/test")));
+    };
+    play(
+        "until shown RegisterNameWindow\ntap NameField\ntype Sara\ntap RegisterNameWindow/OkButton\n"
+        "until scene SelectMode");
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+    play("until scene SelectMode\nexpect stored userslist == Sara;");
 }
 
 }  // namespace
