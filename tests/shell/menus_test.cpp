@@ -73,6 +73,12 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCredits) {
     Play("tap OnwardButton\nuntil scene Credits\nwait 45\ntap Credits/ExitButton\nuntil scene MainMenu");
 }
 
+TEST_F(Menus, AFilmSceneOpenedDirectlyComesBackOnceThePlayerIsLoaded) {
+    Boot();
+    Play("start Ending\nuntil scene Ending\nuntil hidden Loading/Curtain\nexpect not scene Loader");
+    EXPECT_TRUE(User::CurrentUser);
+}
+
 TEST_F(Menus, OnlyAMoreUrgentSoundInterrupts) {
     Boot();
     auto& engine = NodeAt("Game").AddChild("Sounds").Add<SoundEngine>();

@@ -124,8 +124,9 @@ void Scene::LoadSelectedEnvironment() {
     LoadEnvironment(SelectedEnvironment());
 }
 
-void Scene::LoadGame(Scenes returnScene) {
+void Scene::LoadGame(Scenes returnScene, const std::string& movieScene) {
     TheRoute().returnScene = returnScene;
+    if (returnScene == Scenes::Movie) TheRoute().movieScene = movieScene;
     platform::SceneLoader::Load(GetSceneName(Scenes::Loader));
 }
 
@@ -144,6 +145,8 @@ void Scene::LeaveLoader() {
     } else if (GameController::IsTestingStoryMode()) {
         GameController::Instance->currentStory->FreePlayEnvironment = Environments::StoryTehran;
         LoadGameplay(Environments::StoryTehran, GameplayTypes::StoryMode);
+    } else if (TheRoute().returnScene == Scenes::Movie) {
+        LoadMovie(TheRoute().movieScene);
     } else {
         Load(TheRoute().returnScene);
     }

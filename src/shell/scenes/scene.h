@@ -19,8 +19,9 @@ public:
     static void LoadEnvironment(Environments environment);
     static void LoadSelectedEnvironment();
 
-    // Boots the game from a scene that was opened directly, and comes back once a player is loaded.
-    static void LoadGame(Scenes returnScene);
+    // Boots the game from a scene that was opened directly, and comes back once a player is loaded. A film
+    // scene comes back by its name.
+    static void LoadGame(Scenes returnScene, const std::string& movieScene = "");
 
     // A scene reports that it is ready to be seen.
     static void LevelLoaded(Scenes scene);

@@ -15,7 +15,7 @@ void SceneBase::Describe(platform::Schema& schema) {
 
 void SceneBase::Start() {
     if (!IsGameRunning()) {
-        Scene::LoadGame(scene);
+        Scene::LoadGame(scene, GetNode().SceneRoot().Name());
     } else if (!manualLoad) {
         SceneLoaded();
     }
