@@ -2,6 +2,7 @@
 
 #include "platform/content/folders.h"
 #include "platform/content/record.h"
+#include "platform/render/screen.h"
 #include "platform/ui/text.h"
 #include "storyscene/conversation/conversation_system.h"
 #include "storyscene/conversation/conversation_vision.h"
@@ -68,23 +69,33 @@ TEST_F(ConversationTest, EmptyLinesAndEmptyRecordsDoNotHang) {
     EXPECT_TRUE(IsFree());
 }
 
-TEST_F(ConversationTest, EveryLineOfTheStoryFitsItsPanelAtFullSize) {
+// Wide and narrow screens cut the lines at different lengths.
+TEST_F(ConversationTest, EveryLineOfTheStoryFitsItsPanelAtFullSizeAndLeavesNoWordAlone) {
     StartAt(0, 0);
     const std::filesystem::path records = std::filesystem::path(platform::DefaultContentFolder()) / "records";
-    for (const auto& file : std::filesystem::recursive_directory_iterator(records / "story/talks")) {
-        if (file.is_directory()) continue;
-        const platform::Record<ConversationData> talk(
-            file.path().lexically_relative(records).replace_extension());
-        Talk(*talk);
-        for (const auto& line : talk->Dialogues) {
-            const std::string label = line.Vision == VisionAlign::Left ? "LeftPanel/Line" : "RightPanel/Line";
-            Play("until shown " + label + "\nwait 0.4");
-            NodeAt(label).GetInParents<ConversationVision>()->GoEndTyping();
-            const auto& text = NodeAt(label).Require<platform::Text>();
-            EXPECT_EQ(text.DrawnFontSize(), text.FontSize()) << talk.Name() << ": " << line.DialogueID;
-            ConversationSystem::Instance->OnClickOnScreen();
+    for (const platform::Vector2 screen : {platform::Vector2{1280, 720}, platform::Vector2{1024, 768}}) {
+        platform::Screen::SetSize(screen);
+        for (const auto& file : std::filesystem::recursive_directory_iterator(records / "story/talks")) {
+            if (file.is_directory()) continue;
+            const platform::Record<ConversationData> talk(
+                file.path().lexically_relative(records).replace_extension());
+            Talk(*talk);
+            for (const auto& line : talk->Dialogues) {
+                SCOPED_TRACE(
+                    platform::Format("{} at {}x{}: {}", talk.Name(), screen.x, screen.y, line.DialogueID));
+                const std::string label =
+                    line.Vision == VisionAlign::Left ? "LeftPanel/Line" : "RightPanel/Line";
+                Play("until shown " + label + "\nwait 0.4");
+                NodeAt(label).GetInParents<ConversationVision>()->GoEndTyping();
+                const auto& text = NodeAt(label).Require<platform::Text>();
+                EXPECT_EQ(text.DrawnFontSize(), text.FontSize());
+                const std::string shown = text.GetText();
+                const std::string lastRow = shown.substr(shown.rfind('\n') + 1);
+                EXPECT_TRUE(lastRow == shown || lastRow.find(' ') != std::string::npos) << lastRow;
+                ConversationSystem::Instance->OnClickOnScreen();
+            }
+            Play("until hidden Talk");
         }
-        Play("until hidden Talk");
     }
 }
 
