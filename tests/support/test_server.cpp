@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "support/test_files.h"
+
 namespace {
 
 void Nap() {
@@ -38,7 +40,8 @@ struct TestServer::Running {
         }
     }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     std::thread thread;
     int port = 0;
     std::atomic<bool> isEnding = false;
@@ -47,24 +50,34 @@ struct TestServer::Running {
     std::map<std::string, std::vector<Request>> requests;
 };
 
-TestServer::TestServer() : running(std::make_unique<Running>()) {
+TestServer::TestServer(bool isSecure) : running(std::make_unique<Running>()) {
     setenv("no_proxy", "127.0.0.1,localhost", 1);
+    if (isSecure) {
+        running->server =
+            std::make_unique<httplib::SSLServer>(TestFile("fixtures/net/self-signed.crt").c_str(),
+                                                 TestFile("fixtures/net/self-signed.key").c_str());
+        if (!running->server->is_valid()) throw std::runtime_error("The test server could not read its key");
+    } else {
+        running->server = std::make_unique<httplib::Server>();
+    }
+    running->scheme = isSecure ? "https" : "http";
+    httplib::Server& server = *running->server;
     const auto answer = [this](const auto& request, auto& response) { running->Answer(request, response); };
-    running->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
-    running->port = running->server.bind_to_any_port("127.0.0.1");
+    server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+    running->port = server.bind_to_any_port("127.0.0.1");
     if (running->port < 0) throw std::runtime_error("The test server found no free port");
-    running->thread = std::thread([this] { running->server.listen_after_bind(); });
-    while (!running->server.is_running()) Nap();
+    running->thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) Nap();
 }
 
 TestServer::~TestServer() {
     running->isEnding = true;
-    running->server.stop();
+    running->server->stop();
     running->thread.join();
 }
 
 std::string TestServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(running->port) + path;
+    return running->scheme + "://127.0.0.1:" + std::to_string(running->port) + path;
 }
 
 void TestServer::Serve(const std::string& path, Page page) {

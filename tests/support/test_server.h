@@ -25,7 +25,8 @@ public:
         std::string body;
     };
 
-    TestServer();
+    // A secure server answers over https with a certificate that nobody vouches for.
+    explicit TestServer(bool isSecure = false);
     ~TestServer();
 
     // `path` starts with a slash.

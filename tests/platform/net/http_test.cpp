@@ -78,6 +78,9 @@ TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
     server.Serve("/large", {.body = std::string(1001, 'x')});
     server.Serve("/escape", {.redirectTo = localFile});
     server.Serve("/circle", {.redirectTo = server.Url("/circle")});
+    TestServer unvouched(true);
+    unvouched.Serve("/page", {.body = "hello"});
+    server.Serve("/to-unvouched", {.redirectTo = unvouched.Url("/page")});
     const struct {
         std::string url;
         const char* error;
@@ -92,6 +95,8 @@ TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
         {localFile, "Unsupported protocol"},
         {server.Url("/escape"), "Unsupported protocol"},
         {server.Url("/circle"), "redirects"},
+        {unvouched.Url("/page"), "certificate"},
+        {server.Url("/to-unvouched"), "certificate"},
         {"", "URL"},
     };
     for (const auto& [url, error, limits] : cases) {
@@ -99,6 +104,7 @@ TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
         EXPECT_THAT(reply.error, testing::HasSubstr(error)) << url;
         EXPECT_EQ(reply.body, "") << url;
     }
+    EXPECT_TRUE(unvouched.RequestsTo("/page").empty());
 }
 
 TEST_F(HttpTest, ARequestEndsWithItsRoutine) {
