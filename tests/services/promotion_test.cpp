@@ -146,15 +146,20 @@ TEST_F(PromotionTest, ABadListLeavesTheGamePlayable) {
                                       {.body = std::string(100'000, '\n')},
                                       {.body = "<html>\n<body>\n\xff\xfe\nNot here\n</body>"},
                                       {.fault = TestServer::Fault::Stall}};
-    for (const TestServer::Page& page : pages) {
-        server.Serve(kPromotionList, page);
-        server.Serve(kGamesList, page);
+    const auto expectPlayable = [this](bool isAnswered) {
         Relaunch();
-        if (page.fault != TestServer::Fault::Stall) Await("log \"Reading file error:\"");
+        if (isAnswered) Await("log \"Reading file error:\"");
         GoTo(Scenes::MainMenu);
         Play("expect hidden PromotionButton\ntap StartButton\nuntil shown Run");
         EXPECT_FALSE(QuarnGames::QuarnGamesProduct::IsLoaded());
+    };
+    for (const TestServer::Page& page : pages) {
+        server.Serve(kPromotionList, page);
+        server.Serve(kGamesList, page);
+        expectPlayable(page.fault != TestServer::Fault::Stall);
     }
+    service = TestServer::RefusingUrl();
+    expectPlayable(true);
 }
 
 TEST_F(PromotionTest, PostersTakeTurnsBetweenTwoRuns) {

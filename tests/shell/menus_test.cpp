@@ -53,6 +53,16 @@ TEST_F(Menus, APauseDiscardsTheDigitsOfACode) {
             until shown MessageBox within 1)");
 }
 
+TEST_F(Menus, OnTheDesktopTheTestNotificationIsLoggedAndTheMenuGoesOn) {
+    OpenMainMenu();
+    Play(R"(key Space
+            tap AlarmButton
+            expect log "The notification could not be set"
+            tap Tools/CloseButton
+            tap StartButton
+            until shown StartOffersWindow)");
+}
+
 TEST_F(Menus, LeavingTheInfoSceneStoresItsSliders) {
     OpenMainMenu();
     Play("key Space\ntap InfoButton\nuntil tappable SaveButton");
