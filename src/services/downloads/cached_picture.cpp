@@ -30,6 +30,10 @@ std::string CachedPicture::FileNameOf(std::string_view address) {
     return name;
 }
 
+bool CachedPicture::SaveTextureToFile(const Bitmap& texture, std::string_view fileName) {
+    return DataFolder::Write(fileName, texture.EncodePng());
+}
+
 platform::Routine CachedPicture::Fetch(std::int64_t& pixelsLeft) {
     if (pixelsLeft <= 0) {
         error = "The list's pictures are too large together";
@@ -44,7 +48,7 @@ platform::Routine CachedPicture::Fetch(std::int64_t& pixelsLeft) {
             error = reply.Ok() ? "The picture is damaged or too large" : reply.error;
             co_return;
         }
-        DataFolder::Write(file, bitmap->EncodePng());
+        SaveTextureToFile(*bitmap, file);
     }
     pixelsLeft -= bitmap->width * bitmap->height;
     picture = platform::Picture::FromBitmap(std::move(*bitmap));

@@ -7,6 +7,10 @@
 #include "platform/core/routine.h"
 #include "platform/render/picture.h"
 
+namespace platform {
+class Bitmap;
+}
+
 namespace zarvo {
 
 // A promotion's picture, downloaded once and from then on read from a folder of the user's data.
@@ -19,6 +23,9 @@ public:
 
     // The last part of the address, with whatever could lead out of a folder escaped.
     static std::string FileNameOf(std::string_view address);
+
+    // Encodes the picture as PNG and writes it whole under the name in the data folder, over any file there.
+    static bool SaveTextureToFile(const platform::Bitmap& texture, std::string_view fileName);
 
     // A cached file that is damaged is downloaded again. It fails once the list has no pixels left.
     platform::Routine Fetch(std::int64_t& pixelsLeft);
