@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/persian_char.h"
+#include "text/display_order.h"
 
 namespace zarvo {
 
@@ -19,8 +19,10 @@ inline bool IsEnglishName(std::string_view typed) {
     return !typed.empty() && IsEnglishLetter(typed.front());
 }
 
+// Joined and in display order, with its Latin letters and digits kept as typed wherever they stand:
+// "1Reza", " Reza" and "Dr. Ali" in Persian letters all read as they were typed.
 inline std::string ShownName(std::string_view typed) {
-    return IsEnglishName(typed) ? std::string(typed) : PersianChar::PersianDisplayText(typed);
+    return ShapeForDisplay(typed);
 }
 
 }  // namespace zarvo

@@ -5,6 +5,7 @@
 #include "platform/core/unicode.h"
 #include "text/display_order.h"
 #include "text/persian_char.h"
+#include "text/player_name.h"
 
 namespace zarvo {
 namespace {
@@ -50,6 +51,18 @@ TEST(ShapeForDisplay, KeepsWhatReadsLeftToRightInOrder) {
         {"no Persian at all", "Hello, world!", "Hello, world!"},
     };
     for (const Case& c : cases) EXPECT_EQ(ShapeForDisplay(c.typed), c.shown) << c.what;
+}
+
+TEST(ShownName, KeepsLatinLettersAsTypedWhereverTheNameStarts) {
+    const Case cases[] = {
+        {"Latin", "Reza", "Reza"},
+        {"a leading digit", "1Reza", "1Reza"},
+        {"a leading blank", " Reza", " Reza"},
+        {"Persian", "رضا", "\uFE8E\uFEBF\uFEAD"},
+        {"Latin, then Persian", "Reza رضا", "\uFE8E\uFEBF\uFEAD Reza"},
+        {"Persian after a Latin title", "Dr. علی", "\uFBFD\uFEE0\uFECB .Dr"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownName(c.typed), c.shown) << c.what;
 }
 
 TEST(Shaping, TurnsFuzzedBytesIntoValidTextThatIsNoLonger) {
