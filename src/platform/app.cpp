@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -32,6 +33,10 @@ constexpr int kMaxStepsPerFrame = 5;
 // A frame that comes this early still takes its step. Without it a 60 Hz display, whose frames jitter around
 // the step's length, would get now two steps and now none.
 constexpr Duration kEarliness = kStep / 4;
+// Pictures are decoded into large buffers and let go once they are in a texture. Left to itself, the
+// allocator would raise this bound after the first such buffer and keep all later ones, so the game never
+// shrank.
+constexpr int kReturnedBufferBytes = 256 << 10;
 
 struct QuitRequest {
     bool isMade = false;
@@ -40,6 +45,7 @@ struct QuitRequest {
 }  // namespace
 
 App::App(const Options& options) : window(options.title, options.width, options.height, options.headless) {
+    mallopt(M_MMAP_THRESHOLD, kReturnedBufferBytes);
     MeasureWindow();
     Content::SetFolders(options.contentFolder, options.bakedArtFolder);
     Random::Seed(options.seed);

@@ -19,8 +19,8 @@ constexpr size_t kPageBytes = size_t{kPageWidth} * kPageHeight * Bitmap::kChanne
 constexpr int kMaxSharedPixels = 200'000;
 constexpr int kMaxSharedHeight = 512;
 constexpr int kMaxSharedRunTimePixels = 40'000;  // glyphs share; video frames would flood a page
-constexpr size_t kOwnTextureBudgetBytes = 24 << 20;
-// Another page is kept only when what was drawn this lately would fill this much of the earlier ones.
+constexpr size_t kOwnTextureBudgetBytes = 16 << 20;
+// A new page is added only when what was drawn this lately would fill this much of the earlier ones.
 constexpr double kRecentSeconds = 0.5;
 constexpr double kCrowdedShare = 0.6;
 
@@ -53,7 +53,7 @@ void Atlas::DestroyTexture::operator()(SDL_Texture* texture) const {
 
 void Atlas::BeginFrame(double seconds) {
     now = seconds;
-    addedPage = addedOwnTexture = false;
+    addedOwnTexture = placingAgain = false;
 }
 
 Atlas::Region Atlas::Place(const PictureInfo& picture, float screenArea) {
@@ -72,6 +72,7 @@ Atlas::Region Atlas::Place(const PictureInfo& picture, float screenArea) {
 
     Copy& copy = entry.copies[level];
     if (!copy.region.texture) {
+        if (mustPlaceAgain) return {};  // the frame will be placed again on empty pages
         if (bitmap.Empty()) bitmap = PixelsOf(picture);
         for (int halvings = 0; halvings < level; ++halvings) bitmap = bitmap.Halved();
         const int maxPixels = entry.madeAtRunTime ? kMaxSharedRunTimePixels : kMaxSharedPixels;
@@ -108,8 +109,14 @@ Atlas::Region Atlas::PlaceOnPage(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.Padded();
     for (size_t index = 0;; ++index) {
         if (index == pages.size()) {
+            // Rather than add a page beside full ones whose pictures are no longer drawn, the frame starts
+            // again on empty pages: a new scene never holds the old one's pictures and its own together.
+            if (!pages.empty() && !placingAgain &&
+                RecentSharedBytes() <= kCrowdedShare * kPageBytes * static_cast<double>(pages.size())) {
+                mustPlaceAgain = true;
+            }
+            if (mustPlaceAgain) return {};
             pages.push_back({NewTexture(kPageWidth, kPageHeight), {kPageWidth, kPageHeight}});
-            addedPage = true;
         }
         const auto corner = pages[index].packer.Take(padded.width, padded.height);
         if (!corner) continue;
@@ -123,7 +130,11 @@ Atlas::Region Atlas::PlaceOnPage(const Bitmap& bitmap) {
 
 bool Atlas::Trim() {
     if (addedOwnTexture) TrimOwnTextures();
-    return addedPage && pages.size() > 1 && TrimPages();
+    if (!mustPlaceAgain) return false;
+    ClearPages();
+    mustPlaceAgain = false;
+    placingAgain = true;
+    return true;
 }
 
 void Atlas::TrimOwnTextures() {
@@ -143,22 +154,25 @@ void Atlas::TrimOwnTextures() {
     }
 }
 
-bool Atlas::TrimPages() {
-    std::vector<Copy*> shared;
-    double recentBytes = 0;
-    for (auto& [picture, entry] : entries) {
-        for (Copy& copy : entry.copies) {
-            if (!copy.region.texture || copy.own) continue;
-            shared.push_back(&copy);
-            if (now - copy.lastSeen < kRecentSeconds) recentBytes += copy.bytes;
+double Atlas::RecentSharedBytes() const {
+    double bytes = 0;
+    for (const auto& [picture, entry] : entries) {
+        for (const Copy& copy : entry.copies) {
+            if (copy.region.texture && !copy.own && now - copy.lastSeen < kRecentSeconds) bytes += copy.bytes;
         }
     }
-    if (recentBytes > kCrowdedShare * kPageBytes * (pages.size() - 1)) return false;
+    return bytes;
+}
 
-    for (Copy* copy : shared) *copy = {};
+void Atlas::ClearPages() {
+    for (auto& [picture, entry] : entries) {
+        for (Copy& copy : entry.copies) {
+            if (!copy.own) copy = {};
+        }
+    }
+    // The first page is kept: nearly every frame needs one.
     pages.erase(pages.begin() + 1, pages.end());
     pages.front().packer = {kPageWidth, kPageHeight};
-    return true;
 }
 
 size_t Atlas::Bytes() const {

@@ -68,14 +68,16 @@ private:
     Copy Upload(const Bitmap& bitmap, bool alone);
     Region PlaceOnPage(const Bitmap& bitmap);
     void TrimOwnTextures();
-    bool TrimPages();
+    double RecentSharedBytes() const;
+    void ClearPages();
 
     SDL_Renderer* renderer;
     std::unordered_map<const PictureInfo*, Entry> entries;
     std::vector<Page> pages;
     double now = 0;
-    bool addedPage = false;
     bool addedOwnTexture = false;
+    bool mustPlaceAgain = false;  // the frame ran out of room in pages that hold pictures it no longer draws
+    bool placingAgain = false;
 };
 
 }  // namespace platform

@@ -63,15 +63,17 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // A palette is the one thing that cannot be converted straight into the bitmap.
+    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return std::nullopt;
 
+    // Converted straight into the bitmap, so that a large picture is never held three times over.
     Bitmap bitmap(surface->w, surface->h);
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
-        std::copy_n(row, bitmap.width * kChannels, bitmap.At(0, y));
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * kChannels) != 0) {
+        return std::nullopt;
     }
     return bitmap;
 }
