@@ -15,6 +15,10 @@
 // The whole game on an empty data folder: played by script (docs/playtest.md), and looked into from C++.
 class GameTest : public testing::Test {
 protected:
+    GameTest() = default;
+    GameTest(int width, int height)
+        : player{{.dataFolder = folder.Path(), .width = width, .height = height, .quiet = true}} {}
+
     void Play(const std::string& script) {
         std::istringstream text(script);
         playtest::Run(player, playtest::ReadScript(text, TestFile("playthroughs/test")));

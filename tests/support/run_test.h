@@ -11,6 +11,9 @@
 // A normal run through a Tehran in which nothing stands but what the test puts there.
 class RunTest : public GameTest {
 protected:
+    RunTest() = default;
+    RunTest(int width, int height) : GameTest(width, height) {}
+
     void StartRun(const std::string& stores = "") {
         Play(stores + "\ninclude shared/free-ride.play");
         Road().SetEnabled(false);

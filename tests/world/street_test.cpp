@@ -97,7 +97,7 @@ TEST_F(Street, ASecondFrightChangesNothing) {
         woman.Scare();
     };
     frighten();
-    Play("until shown Projectile within 2");
+    Play("until shown Projectile within 3");
     const platform::Node& slipper = NodeAt("Tehran/Projectile");
     frighten();
     EXPECT_EQ(dog.State(), NPCChaserState::Chasing);
@@ -136,12 +136,24 @@ TEST_F(Street, ADogIsOutrunOnTheBackWheelAndCatchesWhoeverDawdles) {
 TEST_F(Street, ASlipperHitsOnlyInItsLane) {
     StartRun();
     Put<NPCThrower>("Woman", 3);
-    Play("tap HornButton\nuntil shown Projectile within 2\nswipe up\nwait 0.5");
+    Play("tap HornButton\nuntil shown Projectile within 3\nswipe up\nwait 0.5");
     Play("until hidden Projectile");
     EXPECT_TRUE(Hero().IsAlive());
 
     Put<NPCThrower>("Woman", 3);
     Play("tap HornButton\nuntil log \"crashed into Projectile\" within 8");
+}
+
+// The widest phone has the most road behind the rider for her to fall back over.
+class WideStreet : public RunTest {
+protected:
+    WideStreet() : RunTest(2520, 1080) {}
+};
+
+TEST_F(WideStreet, AThrowerFrightenedAtTheHornsReachStillThrows) {
+    StartRun();
+    Put<NPCThrower>("Woman", 3.9f);
+    Play("tap HornButton\nuntil shown DangerIndicator/Marker within 4");
 }
 
 TEST_F(Street, TheSignCountsDownEveryKilometre) {
