@@ -16,6 +16,7 @@
 #include "support/game_test.h"
 #include "world/obstacle.h"
 #include "world/pickups/coin.h"
+#include "world/pickups/showing_coin.h"
 
 namespace {
 
@@ -171,8 +172,9 @@ TEST_F(DeliveriesTest, ACustomerSentAgainStandsAsNewAndOneWhoWasPassedByStillCom
     EXPECT_TRUE(Hero().isMoving);
 }
 
-TEST_F(DeliveriesTest, WhoeverSeesACustomerCanStopInTimeEvenAtTopSpeed) {
-    StartRun(KavexBox);
+// Meals have the shortest window of all.
+TEST_F(DeliveriesTest, AtTopSpeedWhoeverSeesACustomerOrADueMealCanStopInTime) {
+    StartRun(KavexFood);
     for (int payment = 0; payment < 10; ++payment) User::CurrentUser->AddCoins(1000);
     Play("wait 60");
     for (const double reactionSeconds : {0.3, 1.5}) {
@@ -182,13 +184,18 @@ TEST_F(DeliveriesTest, WhoeverSeesACustomerCanStopInTimeEvenAtTopSpeed) {
         Play("pull-up\nwait 8");
         EXPECT_FALSE(customer.HasBox());
     }
+
+    Load(1);
+    Play("until shown AlarmBubble within 2");
+    player.Wait(1.5);
+    Play("pull-up\nexpect shown Porter\nexpect shown DropOffArea");
 }
 
 TEST_F(DeliveriesTest, TheBikeStaysParkedWhenACustomerAndADueParcelMeetAtOneStop) {
     StartRun(KavexBox);
     Load(1);
     SendCustomer();
-    Play("pull-up\nexpect shown Porter");
+    Play("pull-up\nexpect shown Porter\nexpect hidden AlarmBubble");
     const platform::Vector3 parkedAt = Hero().LaneManager().GetNode().Position();
 
     Play(
@@ -219,6 +226,47 @@ TEST_F(DeliveriesTest, OtherParcelsWaitWhileOneIsDueAndALostOneMakesRoom) {
     Rack().DistanceCovered(2);
     EXPECT_EQ(Rack().HasReadyPackage(), 1);
     EXPECT_EQ(Rack().AddPackage(PackagesIndicator::PackageTypes::Box, 100), 0);
+}
+
+TEST_F(DeliveriesTest, AFareRoundsHalvesToTheEvenCoin) {
+    StoryModeParams::GameDesignParams fares;
+    fares.moneyMultipliers = {0.5f, 0, 1};
+    struct Case {
+        int money;
+        int level;
+        int pay;
+    };
+    for (const auto& [money, level, pay] : {Case{15, 0, 8}, Case{13, 0, 6}, Case{13, 1, 0}}) {
+        fares.MinMoney = money;
+        fares.MaxMoney = money + 1;
+        EXPECT_EQ(fares.DrawFare(level), pay) << money << " coins at level " << level;
+    }
+}
+
+TEST_F(DeliveriesTest, ANearMissPaysOneAndAwardsShowInPiecesOfFiveTwoAndOne) {
+    StartRun(KavexBox);
+    const auto shownPieces = [] {
+        std::vector<long> shown;
+        for (const char* pool : {"AwardsOf5", "AwardsOf2", "AwardsOf1"}) {
+            const auto pieces = NodeAt(pool).GetAllInChildren<ShowingCoin>();
+            shown.push_back(
+                std::ranges::count_if(pieces, [](const auto& piece) { return piece->IsActive(); }));
+        }
+        return shown;
+    };
+    const int before = Coins();
+    Send<Obstacle>("Obstacles/Bin", 3.5f, Hero().Lane());
+    Play("swipe up\nwait 0.3");
+    EXPECT_EQ(Coins(), before + 1);
+    EXPECT_THAT(shownPieces(), testing::ElementsAre(0, 0, 1));
+
+    for (const auto& [coins, pieces] : {std::pair{17, std::vector<long>{3, 1, 0}}, {18, {3, 1, 1}}}) {
+        Play("wait 2");
+        Gameplay::Instance->ShowCoinsInEnvironment(coins, Hero().GetNode().Position());
+        Play("wait 0.6");
+        EXPECT_THAT(shownPieces(), testing::ElementsAreArray(pieces)) << coins;
+    }
+    EXPECT_EQ(Coins(), before + 1) << "a shower only shows";
 }
 
 TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBike) {

@@ -218,6 +218,8 @@ void StoryModeGamePlay::DismountForDueParcel() {
     deliveringPackageIndex = Ui().packagesIndicator->HasReadyPackage();
     if (deliveringPackageIndex < 0) return;
     HUD::Instance->Deactivate();
+    // The drop-off marker tells him where to go now, and the alarm would hide it.
+    Ui().packagesIndicator->HideAlarm();
     Ui().ShowWalkingControls();
     Hold();
     heroController->TakeOff();

@@ -91,9 +91,13 @@ int PackagesIndicator::AddPackage(PackageTypes type, float distance) {
 
 void PackagesIndicator::RemovePackage(int index) {
     slots.at(index)->GetNode().Hide();
-    alarmTextBubble->Hide();
+    HideAlarm();
     Invoke(kGoOutDelaySeconds, &PackagesIndicator::CheckForGoingOut);
     if (index == readyPackageIndex) readyPackageIndex = -1;
+}
+
+void PackagesIndicator::HideAlarm() {
+    alarmTextBubble->Hide();
 }
 
 void PackagesIndicator::CheckForGoingOut() {

@@ -60,6 +60,9 @@ public:
     // The slot that is due, or -1.
     int HasReadyPackage() const { return readyPackageIndex; }
 
+    // Takes away the call to stop, once the courier has stopped; the slot stays red.
+    void HideAlarm();
+
     platform::Event<> OnPackageLost;
 
 private:
