@@ -72,7 +72,7 @@ void ChasingGamePlay::ReadyToStart() {
     if (!currentEnvironment || heroController->IsEnabled()) return;
     heroController->SetFrozen(false);
     bikeThief->StartMoving();
-    HudScene::Instance->ShowStoryPanel();
+    HudScene::Instance->ShowGoalAtStart();
     Invoke(kDonkeyDelaySeconds, &ChasingGamePlay::TestActivateDonkey);
 }
 

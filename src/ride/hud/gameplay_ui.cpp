@@ -60,6 +60,10 @@ void GameplayUI::OffersClosed() {
     ReadyToStart();
 }
 
+void GameplayUI::ShowGoalAtStart() {
+    ShowStoryPanel();
+}
+
 void GameplayUI::ShowStoryPanel() {
     storyPanel->Activate();
 }

@@ -19,7 +19,8 @@ public:
     static inline platform::Ref<GameplayUI> Instance;
 
     void Describe(platform::Schema& schema) override;
-    void ShowStoryPanel() override;
+    void ShowGoalAtStart() override;
+    void ShowStoryPanel();
 
     // Rings until the player answers; then the rider picks up. The name is in display order.
     void Phone(const std::string& callerName);

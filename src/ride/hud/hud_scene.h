@@ -21,8 +21,8 @@ public:
     void Describe(platform::Schema& schema) override;
 
     bool IsReadyToStart() const { return readyToStart; }
-    // Only a HUD that has one shows it.
-    virtual void ShowStoryPanel() {}
+    // The road story's goal, as the run gets under way; only the normal run's HUD tells it.
+    virtual void ShowGoalAtStart() {}
 
     // Finished quests, then a due instalment, then the statistics.
     void ShowGameOverMenu();

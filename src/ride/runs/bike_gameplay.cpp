@@ -116,7 +116,7 @@ void BikeGameplay::ReadyToStart() {
 
 Routine BikeGameplay::RideIn() {
     bikeHero->SayStartDialogue(kRevSeconds);
-    HudScene::Instance->ShowStoryPanel();
+    HudScene::Instance->ShowGoalAtStart();
     bikeHero->Wheelie();
     co_await Seconds{kRevSeconds};
     bikeHero->isMoving = true;
