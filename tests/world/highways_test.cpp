@@ -73,10 +73,12 @@ TEST_F(HighwaysTest, ThePetrolStationNeverLandsInView) {
     EXPECT_GT(station.X(), Road().View().Right());
 }
 
-TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheView) {
+TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInItsWayOut) {
     RideInto(Environments::JadeShomaal);
     auto& tunnel = NodeAt("Tunnel").Require<Tunnel>();
+    platform::Node& wayOut = NodeAt("Tunnel/Exit");
     tunnel.Activate(60, 60);
+    EXPECT_FALSE(wayOut.IsShown()) << "it is longer than its pieces";
     EXPECT_FALSE(Road().CanChangeLaneTo(0, 70, 72));
     EXPECT_TRUE(Road().CanChangeLaneTo(2, 70, 72));
     EXPECT_TRUE(Road().CanChangeLaneTo(3, 121, 123));
@@ -84,6 +86,8 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheView) {
 
     RideTo(122);
     EXPECT_TRUE(tunnel.IsActive());
+    EXPECT_TRUE(wayOut.IsShown());
+    EXPECT_NEAR(wayOut.X(), 60 + 2 + 28 * 2.1f, 0.01f);  // where the last of its pieces ends
     RideTo(135);
     EXPECT_FALSE(tunnel.IsActive());
     EXPECT_TRUE(Road().GetObstaclesInTheWay(3, 100, 102).empty());

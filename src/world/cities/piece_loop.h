@@ -16,7 +16,8 @@ public:
 
     bool IsStillOn() const { return isStillOn; }
 
-    // The local x at which the last piece laid ends.
+    // The local position at which the next piece would be laid, where the last piece laid ends.
+    platform::Vector3 FrontPosition() const { return mostFrontPiecePosition; }
     float FrontX() const { return mostFrontPiecePosition.x; }
 
     std::vector<platform::Ref<platform::Node>> pieces;

@@ -19,6 +19,11 @@ void Tunnel::Describe(Schema& schema) {
     schema.Field("loopPiecesTransforms", loop.pieces);
     schema.Field("topObstacle", topObstacle);
     schema.Field("downObstacle", downObstacle);
+    schema.Field("exitTransforms", exitTransforms);
+}
+
+void Tunnel::OnCreate() {
+    for (size_t i = 0; i < exitTransforms.size(); ++i) exitDepths[i] = exitTransforms[i]->LocalPosition().z;
 }
 
 void Tunnel::Activate(float x, float length) {
@@ -30,6 +35,7 @@ void Tunnel::Activate(float x, float length) {
         Environment::Instance->ObstacleActivated(*wall);
     }
     loop.Begin({kEntranceMetres, loop.pieces.at(0)->LocalPosition().y, kFirstPieceDepth}, kPieceStep, length);
+    PlaceWayOut();
     GetNode().Show();
 }
 
@@ -44,8 +50,19 @@ bool Tunnel::IsInContactArea(float heroStartX, float heroEndX) const {
 
 void Tunnel::Update() {
     loop.Recycle();
+    PlaceWayOut();
     const float behindView = Environment::Instance->View().Left() - EnvironmentObject::kBehindMarginMetres;
     if (endX < behindView) Deactivate();
+}
+
+// Only the last piece's end is ever seen, so it is drawn once rather than behind every piece.
+void Tunnel::PlaceWayOut() {
+    const Vector3 front = loop.FrontPosition();
+    for (size_t i = 0; i < exitTransforms.size(); ++i) {
+        Node& side = *exitTransforms[i];
+        side.SetLocalPosition({front.x, side.LocalPosition().y, front.z + exitDepths[i]});
+        side.SetShown(!loop.IsStillOn());
+    }
 }
 
 }  // namespace zarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/component.h"
 #include "world/cities/piece_loop.h"
 
@@ -19,11 +21,18 @@ public:
     bool IsInContactArea(float heroStartX, float heroEndX) const;
 
 private:
+    void OnCreate() override;
     void Update() override;
+    void PlaceWayOut();
 
     PieceLoop loop;
     platform::Ref<Obstacle> topObstacle;
     platform::Ref<Obstacle> downObstacle;
+
+    // The far and the near side of the way out, which stand where the last piece ends; their depths are
+    // kept as offsets from the pieces' own.
+    std::array<platform::Ref<platform::Node>, 2> exitTransforms;
+    std::array<float, 2> exitDepths{};
     float startX = 0;
     float endX = 0;
 };
