@@ -1,6 +1,7 @@
 #include "economy/coins/chance_panel.h"
 #include "economy/coins/coins_board.h"
 #include "economy/coins/start_offers_window.h"
+#include "economy/quests/quest_manager.h"
 #include "platform/core/time.h"
 #include "shell/windows/common_ui.h"
 #include "support/economy_test.h"
@@ -56,8 +57,10 @@ TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
     EXPECT_EQ(Me().Coins(), reward);
 }
 
-TEST_F(CoinsTest, AtMostOneHeadStartIsPaidFor) {
-    Boot("store TUV-_coins 200");
+TEST_F(CoinsTest, AtMostOneHeadStartIsPaidForAndARefundIsNoEarning) {
+    Boot("store TUV-_coins 200\nstore TUV-q0 3");
+    const Quest& makeMoney = QuestManager::Instance->Item(0);
+    ASSERT_EQ(makeMoney.type, QuestType::MakeMoney);
     auto& window = Spawn<StartOffersWindow>("economy/start_offers_window");
     window.Activate();
     Play("expect not tappable LetsGoButton\ntap Offer1\ntap Offer3\ntap MoreCoinsWindow/CloseButton");
@@ -65,6 +68,7 @@ TEST_F(CoinsTest, AtMostOneHeadStartIsPaidFor) {
     Play("tap Offer1");
     EXPECT_EQ(window.SelectedOffer(), nullptr);
     EXPECT_EQ(Me().Coins(), 200);
+    EXPECT_EQ(makeMoney.progress, 0);
 
     Play("tap Offer1\ntap Offer2\ntap LetsGoButton");
     ASSERT_EQ(window.SelectedIndex(), 1);

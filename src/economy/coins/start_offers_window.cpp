@@ -64,7 +64,7 @@ void StartOffersWindow::OfferTicked(int index) {
 
 void StartOffersWindow::OfferUnticked(int index) {
     if (index != selectedIndex) return;
-    User::CurrentUser->AddCoins(offers[index].price);
+    User::CurrentUser->RefundCoins(offers[index].price);
     SetSelectedIndex(kNone);
 }
 

@@ -55,7 +55,7 @@ void GameplayUI::OffersClosed() {
     if (offer && NormalGamePlay::Instance) {
         NormalGamePlay::Instance->heroController->Rush(offer->meters, offer->time);
     } else if (offer) {
-        User::CurrentUser->AddCoins(offer->price);  // there is no head start on foot
+        User::CurrentUser->RefundCoins(offer->price);  // there is no head start on foot
     }
     ReadyToStart();
 }

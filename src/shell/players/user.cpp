@@ -170,8 +170,17 @@ void User::SetIsRated(bool value) {
 
 void User::SetCoins(std::int64_t value) {
     const int amount = static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
-    if (amount == coins) return;
     if (amount > coins) QuestManager::Instance->EarnedMoney(amount - coins);
+    ChangeCoins(amount);
+}
+
+void User::RefundCoins(int amount) {
+    ChangeCoins(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{coins} + std::max(amount, 0), 0,
+                                                          std::numeric_limits<int>::max())));
+}
+
+void User::ChangeCoins(int amount) {
+    if (amount == coins) return;
     coins = amount;
     SaveInfo();
     OnCoinsChanged.Raise();

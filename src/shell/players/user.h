@@ -84,6 +84,8 @@ public:
     int Coins() const { return coins; }
     void SetCoins(std::int64_t value);
     void AddCoins(std::int64_t amount) { SetCoins(coins + amount); }
+    // Gives back what was paid: the coins return without counting as earned.
+    void RefundCoins(int amount);
     int Xp() const { return xp; }
     void SetXp(int value);
     int Level() const { return level; }
@@ -183,6 +185,7 @@ private:
     void LoadInfo();
     void SaveInfo() const;
     void SetFlag(int bit, bool value);
+    void ChangeCoins(int amount);
     void LoadItems();
     void SaveItemWord(StoreCategories category, int word) const;
     void SaveSelectedItem(StoreCategories category) const;
