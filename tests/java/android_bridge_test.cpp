@@ -79,6 +79,12 @@ TEST_F(AndroidBridgeTest, AFailureReachesTheCallerAndTheNextCallWorks) {
     EXPECT_EQ(TakeCalls(), "ResetTimer\n");
 }
 
+TEST_F(AndroidBridgeTest, TheMenusTestNotificationSetsAnAlarmTenSecondsAhead) {
+    Play("tap NormalButton\nuntil tappable StartButton\nkey Space\ntap AlarmButton");
+    EXPECT_THAT(TakeCalls(), testing::MatchesRegex("SetAlarm.[0-9]+.salam notif local.in notification local "
+                                                   "bazie zarvo ast.10\n"));
+}
+
 TEST_F(AndroidBridgeTest, RatingStartsTheStoresEditIntent) {
     GeneralSettings::Instance->OpenRateWindow();
     EXPECT_THAT(TakeCalls(),
