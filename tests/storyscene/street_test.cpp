@@ -1,4 +1,5 @@
 #include "platform/render/screen.h"
+#include "storyscene/points/story_ip_visual.h"
 #include "storyscene/video/video_player_system.h"
 #include "storyscene/walk/story_camera.h"
 #include "support/story_test.h"
@@ -103,6 +104,16 @@ TEST_F(StoryStreetTest, OnlyASkippableFilmOffersItsButtonAndAFilmEndsOnce) {
     Play("tap Cinema/Screen\ntap Cinema/SkipButton\nexpect hidden Film");
     player.Wait(film.Length() + 1);
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(StoryStreetTest, ATapOnAPointHeWalksPastStopsHimBesideIt) {
+    StartAt(0, 1);
+    Play("press RightButton");
+    auto& grocer = NodeAt("AskGrocerMarker").Require<Story_IPVisual>();
+    while (Courier().X() < -7.5f) player.Wait(0.05f);
+    grocer.OnClick();
+    Play("wait 3\nrelease");
+    EXPECT_NEAR(Courier().X(), -7.5f, 0.2f) << "he talks where he stood, and does not walk on";
 }
 
 }  // namespace

@@ -200,6 +200,9 @@ void Story_GamePlay::SelectCurrentZone() {
 
 void Story_GamePlay::ServeCurrentZone() {
     if (!CurrentPoint) return;
+    // A finger still on a walking button would otherwise take him away from the point, its release being lost
+    // while the buttons are hidden.
+    MyCharacter->StopMoveToPos();
     CharacterLookAtPoint(CurrentPoint->GetPos());
     FreezeCharacter();
     CurrentPoint->IsSelected = true;
