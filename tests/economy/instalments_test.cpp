@@ -49,5 +49,14 @@ TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {
     EXPECT_EQ(Me().Coins(), 0);
 }
 
+TEST_F(InstalmentsTest, AnItemThatArrivesAnotherWayEndsItsInstalments) {
+    Boot(
+        "store TUV-morgage_cat 5\nstore TUV-morgage_item 16\nstore TUV-morgage_payment 900\nstore "
+        "TUV-morgage_remainedpays 4\nstore TUV-morgage_rounds 3");
+    Me().BoughtItem(StoreCategories::Bikes, 16);
+    EXPECT_FALSE(Me().HasMorgageItem());
+    Play("expect stored TUV-morgage_cat == -1");
+}
+
 }  // namespace
 }  // namespace zarvo

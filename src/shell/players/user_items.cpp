@@ -71,6 +71,11 @@ bool User::HasItem(StoreCategories category, int itemIndex) const {
 }
 
 void User::BoughtItem(StoreCategories category, int itemIndex) {
+    // An item that comes some other way, a gift say, is owed nothing more.
+    if (IsThisMorgageItem(category, itemIndex)) {
+        morgageItem.reset();
+        SaveMorgageInfo();
+    }
     const int word = itemIndex / BitwiseFlag::kCount;
     items.at(Number(category)).at(word).Set(itemIndex % BitwiseFlag::kCount, true);
     SaveItemWord(category, word);
