@@ -119,9 +119,11 @@ TEST_F(DeliveriesTest, AFarePaysLessTheLongerHeWaitsAndNothingOnceHeHasJumped) {
 TEST_F(DeliveriesTest, ASecondFareIsRefusedWhileTheSeatIsTakenAndBoardsAsSoonAsItIsFree) {
     StartRun(KavexBike);
     auto& first = SendFare("Student");
+    EXPECT_EQ(NodeAt("Student/FareMarker").Opacity(), 1);
     Carry(first);
     Play("wait 2");
     auto& second = SendFare("Villager");
+    EXPECT_LT(NodeAt("Villager/FareMarker").Opacity(), 1) << "his marker fades while the seat is taken";
     Play("press BrakeButton\nuntil shown TextBubble within 2\nrelease\nuntil hidden TextBubble within 0.2");
     EXPECT_TRUE(second.IsWaiting());
 

@@ -26,6 +26,7 @@ constexpr float kJumpMetres = 1;
 constexpr float kPauseBeforeHopOnSeconds = 0.2f;
 constexpr float kPauseBeforeTakeOffSeconds = 0.5f;
 constexpr Vector3 kDefaultBubbleOffset{0.2f, 2, 0};
+constexpr float kMarkerOpacityWhileSeatIsTaken = 0.4f;
 
 StoryHeroController& Rider() {
     return *StoryModeGamePlay::Instance->heroController;
@@ -87,6 +88,8 @@ void StoryModeHitchhiker::Wait() {
     FaceRider();
     // The marker has words on it, and must not turn with him.
     arrowObject->SetLocalScale({std::copysign(1.0f, GetNode().LocalScale().x), 1});
+    // It fades while another fare rides, who leaves no room for him.
+    arrowObject->SetOpacity(Rider().CurrentHitchhiker() ? kMarkerOpacityWhileSeatIsTaken : 1);
 }
 
 void StoryModeHitchhiker::GetOnBoard(float distance, Callback<> onDone) {
