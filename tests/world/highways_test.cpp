@@ -1,4 +1,6 @@
 #include "platform/content/schema.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite.h"
 #include "ride/hud/hud.h"
 #include "ride/riders/hero_controller.h"
 #include "ride/runs/gameplay.h"
@@ -31,6 +33,16 @@ protected:
 
     void RideTo(float x) {
         while (Hero().X() < x) player.Step();
+    }
+
+    // How many pieces of the next frame show the node's picture.
+    static int TimesDrawn(const platform::Node& node) {
+        platform::DrawList list;
+        list.Collect();
+        const platform::PictureInfo* picture = &node.Require<platform::Sprite>().GetPicture().Info();
+        int times = 0;
+        for (size_t i = 0; i < list.Size(); ++i) times += list[i].picture == picture;
+        return times;
     }
 
     static HeroController& Hero() { return *Gameplay::CurrentHero(); }
@@ -84,6 +96,12 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInIts
     EXPECT_TRUE(Road().CanChangeLaneTo(3, 121, 123));
     EXPECT_EQ(Road().GetObstaclesInTheWay(3, 100, 102).size(), 1u);
 
+    // Nothing is drawn behind the far wall, but the road shows through the tunnel's floor.
+    const platform::Node& sky = NodeAt("Scenery/Sky/Gradient");
+    RideTo(90);
+    EXPECT_EQ(TimesDrawn(sky), 0);
+    EXPECT_GT(TimesDrawn(NodeAt("Scenery/Road/Tile1")), 0);
+
     RideTo(122);
     EXPECT_TRUE(tunnel.IsActive());
     EXPECT_TRUE(wayOut.IsShown());
@@ -91,6 +109,7 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInIts
     RideTo(135);
     EXPECT_FALSE(tunnel.IsActive());
     EXPECT_TRUE(Road().GetObstaclesInTheWay(3, 100, 102).empty());
+    EXPECT_EQ(TimesDrawn(sky), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "world/cities/tunnel.h"
 
 #include "platform/content/schema.h"
+#include "platform/render/draw_list.h"
 #include "shell/helpers/math_helper.h"
 #include "world/environment.h"
 #include "world/obstacle.h"
@@ -10,19 +11,23 @@ namespace zarvo {
 using namespace platform;
 
 REGISTER_COMPONENT(Tunnel);
+REGISTER_COMPONENT(HiddenByTunnel);
 
 constexpr float kEntranceMetres = 2;
 constexpr float kFirstPieceDepth = 5;
 constexpr Vector3 kPieceStep{2.1f, 0, 0.01f};
+constexpr float kSeamPixels = 2;  // left drawn at each edge of the hidden stretch
 
 void Tunnel::Describe(Schema& schema) {
     schema.Field("loopPiecesTransforms", loop.pieces);
     schema.Field("topObstacle", topObstacle);
     schema.Field("downObstacle", downObstacle);
     schema.Field("exitTransforms", exitTransforms);
+    schema.Field("farWallTop", farWallTop);
 }
 
 void Tunnel::OnCreate() {
+    Instance = this;
     for (size_t i = 0; i < exitTransforms.size(); ++i) exitDepths[i] = exitTransforms[i]->LocalPosition().z;
 }
 
@@ -42,6 +47,7 @@ void Tunnel::Activate(float x, float length) {
 void Tunnel::Deactivate() {
     for (const auto& wall : {topObstacle, downObstacle}) Environment::Instance->ObstacleDeactivated(*wall);
     GetNode().Hide();
+    hiddenSpan = {};
 }
 
 bool Tunnel::IsInContactArea(float heroStartX, float heroEndX) const {
@@ -51,8 +57,35 @@ bool Tunnel::IsInContactArea(float heroStartX, float heroEndX) const {
 void Tunnel::Update() {
     loop.Recycle();
     PlaceWayOut();
+    FindHiddenSpan();
     const float behindView = Environment::Instance->View().Left() - EnvironmentObject::kBehindMarginMetres;
     if (endX < behindView) Deactivate();
+}
+
+// A view taller than the far wall would see the sky above it.
+void Tunnel::FindHiddenSpan() {
+    const bool coversTheTop = GetNode().Position().y + farWallTop >= Environment::Instance->View().Top();
+    hiddenSpan =
+        coversTheTop ? std::pair(startX + kEntranceMetres, startX + loop.FrontX()) : std::pair(0.f, 0.f);
+}
+
+void HiddenByTunnel::Draw(Pen& pen) {
+    const auto [from, to] = Tunnel::Instance ? Tunnel::Instance->HiddenSpan() : std::pair(0.f, 0.f);
+    if (from >= to) return;
+
+    // The hidden stretch on the screen, whatever this layer's own parallax.
+    const Transform worldToScreen = pen.toScreen * GetNode().WorldTransform().Inverse();
+    const float left = worldToScreen.Apply(Vector2{from, 0}).x + kSeamPixels;
+    const float right = worldToScreen.Apply(Vector2{to, 0}).x - kSeamPixels;
+    Rect& clip = pen.clip;
+    if (left <= clip.Left() && right >= clip.Right()) {
+        pen.opacity = 0;
+    } else if (left <= clip.Left() && right > clip.Left()) {
+        clip.width = clip.Right() - right;
+        clip.x = right;
+    } else if (right >= clip.Right() && left < clip.Right()) {
+        clip.width = left - clip.x;
+    }
 }
 
 // Only the last piece's end is ever seen, so it is drawn once rather than behind every piece.

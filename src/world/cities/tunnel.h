@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "platform/core/component.h"
 #include "world/cities/piece_loop.h"
@@ -13,6 +14,8 @@ class Obstacle;
 // behind.
 class Tunnel final : public platform::Component {
 public:
+    static inline platform::Ref<Tunnel> Instance;
+
     void Describe(platform::Schema& schema) override;
 
     void Activate(float x, float length);
@@ -20,10 +23,15 @@ public:
     bool IsActive() const { return GetNode().IsShown(); }
     bool IsInContactArea(float heroStartX, float heroEndX) const;
 
+    // The stretch of road, from the bottom of its far wall to the top of the view, that the far wall hides
+    // now; empty when it hides nothing.
+    std::pair<float, float> HiddenSpan() const { return hiddenSpan; }
+
 private:
     void OnCreate() override;
     void Update() override;
     void PlaceWayOut();
+    void FindHiddenSpan();
 
     PieceLoop loop;
     platform::Ref<Obstacle> topObstacle;
@@ -33,8 +41,17 @@ private:
     // kept as offsets from the pieces' own.
     std::array<platform::Ref<platform::Node>, 2> exitTransforms;
     std::array<float, 2> exitDepths{};
+    float farWallTop = 0;  // above the tunnel's base
+    std::pair<float, float> hiddenSpan;
     float startX = 0;
     float endX = 0;
+};
+
+// Set on a layer of the scenery that lies wholly behind the tunnel's far wall: what the wall hides of it is
+// not drawn.
+class HiddenByTunnel final : public platform::Component {
+private:
+    void Draw(platform::Pen& pen) override;
 };
 
 }  // namespace zarvo
