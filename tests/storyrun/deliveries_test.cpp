@@ -230,6 +230,18 @@ TEST_F(DeliveriesTest, OtherParcelsWaitWhileOneIsDueAndALostOneMakesRoom) {
     EXPECT_EQ(Rack().AddPackage(PackagesIndicator::PackageTypes::Box, 100), 0);
 }
 
+TEST_F(DeliveriesTest, OnlyAWheelieFrightensAPedestrianAndNeitherBringsTheRiderDown) {
+    StartRun(KavexBox);
+    for (const bool onBackWheel : {false, true}) {
+        SCOPED_TRACE(onBackWheel);
+        const auto& lad = Send<StoryModeNPC>("People/Lad", 6, Hero().Lane());
+        if (onBackWheel) Play("press WheelieButton");
+        Play("wait 1.5\nrelease");
+        EXPECT_EQ(lad.IsScared(), onBackWheel);
+        EXPECT_TRUE(Hero().IsAlive());
+    }
+}
+
 TEST_F(DeliveriesTest, AFareRoundsHalvesToTheEvenCoin) {
     StoryModeParams::GameDesignParams fares;
     fares.moneyMultipliers = {0.5f, 0, 1};
