@@ -4,6 +4,7 @@
 #include "measurements.h"
 #include "playtest/screen_reader.h"
 #include "profile.h"
+#include "storyrun/delivery/story_mode_game_play.h"
 
 namespace benchmarks {
 namespace {
@@ -41,6 +42,12 @@ void MeasureStreets(Table& table) {
         if (environment == Environments::Tehran) {
             table.AddRow("  a restart")
                 .Set(Column::Load, game.OpenStreet(environment), kLoadBudgetMilliseconds);
+        } else if (environment == Environments::StoryTehran) {
+            // Fares wave from the kerb, and the rack of parcels is away.
+            zarvo::StoryModeGamePlay::SetCurrentGameplay(zarvo::DeliveryType::KavexBike);
+            Table::Row& fares = table.AddRow("  with fares").Set(Column::Load, game.OpenStreet(environment));
+            game.SetOff();
+            Profile(game.App(), kRideSteps, kStepsPerFrame).Report(fares, kStreetBudgets);
         } else if (environment == Environments::JadeShomaal) {
             game.StepUntil([] { return playtest::FindShown("Tunnel").empty(); });
             game.StepUntil([] { return !playtest::FindShown("Tunnel").empty(); });
