@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <sstream>
 
 #include "economy/store/store_db.h"
@@ -108,6 +109,9 @@ TEST(Kill, AtFuzzedMomentsLeavesCoinsAndItemsInAgreement) {
 
         playtest::Player player({.dataFolder = folder.Path(), .quiet = true});
         Play(player, "until scene SelectMode");
+        // A start that sets the file aside as damaged would agree with itself only by forgetting everything.
+        EXPECT_FALSE(player.HasLogged("Settings could not be read")) << nanoseconds << " ns";
+        EXPECT_FALSE(std::filesystem::exists(platform::Settings::FileIn(folder.Path()) + ".damaged"));
         EXPECT_EQ(User::CurrentUser->Coins() + PriceOfAllThatIsOwned(),
                   kFirstCoins + Settings::GetInt(kEarnedKey))
             << nanoseconds << " ns after change " << coinChanges;
