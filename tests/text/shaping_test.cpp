@@ -69,13 +69,33 @@ TEST(Shaping, TurnsFuzzedBytesIntoValidTextThatIsNoLonger) {
     const std::vector<std::string> pieces = {"ل",  "ا", "ب", "\u064E", "\u064B", "{",
                                              "}",  "*", "a", "1",      "-",      " ",
                                              "\n", "%", "😀", "\xD8",   "\xFF",   "\xED\xA0\x80"};
+    // Besides the pieces, any code unit of the Arabic block and of its presentation forms, and lone
+    // surrogates.
+    const std::pair<char16_t, char16_t> ranges[] = {{0x0600, 0x06FF}, {0xFB50, 0xFEFF}, {0xD800, 0xDFFF}};
     static std::mt19937 random(1);
     for (int round = 0; round < 20000; ++round) {
         std::string typed;
-        for (int count = random() % 12; count > 0; --count) typed += pieces[random() % pieces.size()];
-        for (const std::string& shown : {ShapeForDisplay(typed), PersianChar::PersianDisplayText(typed)}) {
+        std::u16string units;
+        for (int count = random() % 12; count > 0; --count) {
+            if (random() % 3 == 0) {
+                const auto [first, last] = ranges[random() % std::size(ranges)];
+                const auto unit = static_cast<char16_t>(first + random() % (last - first + 1));
+                units += unit;
+                typed += platform::ToUtf8(std::u16string(1, unit));
+            } else {
+                const std::string& piece = pieces[random() % pieces.size()];
+                typed += piece;
+                units += platform::ToUtf16(piece);
+            }
+        }
+        for (const std::string& shown :
+             {ShapeForDisplay(typed), PersianChar::PersianDisplayText(typed), ShownName(typed)}) {
             ASSERT_EQ(platform::ToUtf8(platform::ToUtf16(shown)), shown);
             ASSERT_LE(platform::Utf16Length(shown), platform::Utf16Length(typed));
+        }
+        for (const std::u16string& shaped : {PersianChar::Reshape(units), PersianChar::ReshapeReversed(units),
+                                             PersianChar::ReshapeWithLatinComma(units)}) {
+            ASSERT_LE(shaped.size(), units.size());
         }
     }
 }
