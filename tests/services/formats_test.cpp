@@ -3,10 +3,12 @@
 
 #include <random>
 
+#include "platform/render/bitmap.h"
 #include "services/downloads/cached_picture.h"
 #include "services/gifts/gift_reply.h"
 #include "services/posters/games_list.h"
 #include "services/promotion/promotion_list.h"
+#include "services/services_test.h"
 #include "shell/helpers/strings.h"
 #include "text/persian_char.h"
 
@@ -112,6 +114,84 @@ TEST(DownloadedFormats, FuzzedTextsAreReadOrRefusedWithoutHarm) {
         for (const auto& gift : ParseGiftReply(Mangled(kGifts, random)).value_or(std::vector<GiftStruct>{})) {
             EXPECT_NO_THROW(PersianChar::PersianDisplayText(gift.Reason));
         }
+    }
+}
+
+// The same lists as the service would send them, with @ for its address and | between lines.
+const std::string kServedPromotion =
+    "Spring|other.game|2|0|0|Words|Go|@/wide.png|@/tall.png|@/top.png|bazaar://spring|myket://spring|"
+    "https://a.example|50|r1|*|A|a|1|@/a.png|bazaar://a|myket://a|1|Install|*|B|b|0|@/cut.png|bazaar://"
+    "b||0|*|";
+const std::string kServedGames =
+    "A|a|@/a.png|https://a.example|بگیر|*|B|b|@/cut.png|https://b.example|Get|*|";
+const std::string kServedGifts = "done|-1|500|عید|مبارک|---|-6|0|---|-1|7|---|";
+
+class FuzzedDownloads : public ServicesTest {
+protected:
+    FuzzedDownloads() {
+        for (const char* path : {"/wide.png", "/tall.png", "/top.png", "/a.png"}) ServePicture(path);
+        server.Serve("/cut.png",
+                     {.body = platform::Bitmap(8, 8).EncodePng(), .fault = TestServer::Fault::CutOff});
+    }
+
+    void ServeMangled(const std::string& path, const std::string& lines, std::mt19937& random) {
+        const std::string text =
+            ReplaceAll(ReplaceAll(lines, "@", server.Url("")), "|", random() % 2 ? "\n" : "\r\n");
+        server.Serve(path, {.body = Mangled(text, random)});
+    }
+
+    // Lets the replies and their pictures come in.
+    void Settle() {
+        for (int step = 0; step < 120; ++step) {
+            player.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+    }
+
+    void TapEveryListedGame() {
+        platform::Node* games = platform::World::Current().Root().Find("PromotionStore/Games");
+        if (!games) return;
+        for (const auto& game : games->Children())
+            game->SetName("Game" + std::to_string(game->SiblingIndex()));
+        for (size_t game = 0; game < games->Children().size(); ++game)
+            Play("tap-if-shown Game" + std::to_string(game));
+    }
+};
+
+// Every screen that shows what was downloaded is opened and worked, and the game goes on.
+TEST_F(FuzzedDownloads, AreShownAndUsedWithoutHarm) {
+    static std::mt19937 random(5);
+    for (int round = 0; round < 3; ++round) {
+        ServeMangled("/Products/eGames.xml", kServedPromotion, random);
+        ServeMangled("/Products/games.xml", kServedGames, random);
+        ServeMangled("/gifts", kServedGifts, random);
+        if (round == 0)
+            Launch();
+        else
+            Relaunch();
+        GoTo(Scenes::MainMenu);
+        Settle();
+        Play(R"(tap-if-shown PromotionBanner/BannerButton
+                tap-if-shown PromotionBanner/CloseButton
+                tap-if-shown PromotionButton
+                wait 1)");
+        TapEveryListedGame();
+        Play(
+            "tap-if-shown Header/BannerButton\ntap-if-shown PromotionStore/CloseButton\ntap "
+            "PhoneButton\ntap DialButton");
+        Settle();
+        Play(R"(repeat 4
+                  tap-if-shown CollectButton
+                  wait 0.5
+                end
+                tap-if-shown GiftsWindow/CloseButton
+                wait 300)");
+        // A poster may stand between two runs.
+        GoTo(Scenes::Gameplay);
+        GoTo(Scenes::Gameplay);
+        Play("tap-if-shown DownloadButton\ntap-if-shown GoBackButton\nwait 1");
+        GoTo(Scenes::MainMenu);
+        Play("tap-if-shown PromotionBanner/CloseButton\ntap StartButton\nuntil shown Run");
     }
 }
 
