@@ -1,7 +1,10 @@
 #include "world/scenery/background_layer.h"
 
+#include <algorithm>
+
 #include "platform/content/schema.h"
 #include "platform/core/node.h"
+#include "platform/render/draw_list.h"
 #include "world/environment.h"
 
 namespace zarvo {
@@ -13,6 +16,7 @@ REGISTER_COMPONENT(BackgroundEqualLayer);
 REGISTER_COMPONENT(BackgroundElement);
 REGISTER_COMPONENT(BackgroundUnequalLayer);
 REGISTER_COMPONENT(BackgroundShopsLayer);
+REGISTER_COMPONENT(HiddenBelow);
 
 constexpr float kCautionMetres = 2;
 
@@ -70,6 +74,21 @@ void BackgroundUnequalLayer::Update() {
     const size_t foremost = (index + elements.size() - 1) % elements.size();
     elements[index]->BeginAt(elements[foremost]->LastX());
     index = (index + 1) % elements.size();
+}
+
+void HiddenBelow::Describe(Schema& schema) {
+    schema.Field("y", y);
+}
+
+void HiddenBelow::Draw(Pen& pen) {
+    // The height on the screen, whatever this layer's own parallax.
+    const Transform worldToScreen = pen.toScreen * GetNode().WorldTransform().Inverse();
+    const float bottom = worldToScreen.Apply(Vector2{0, y}).y;
+    Rect& clip = pen.clip;
+    if (bottom <= clip.Bottom()) return;
+    clip.height = std::max(0.f, clip.Top() - bottom);
+    clip.y = bottom;
+    if (clip.height == 0) pen.opacity = 0;
 }
 
 }  // namespace zarvo

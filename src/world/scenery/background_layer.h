@@ -57,4 +57,15 @@ private:
 // The row of street fronts.
 class BackgroundShopsLayer final : public BackgroundUnequalLayer {};
 
+// Set on a layer whose foot is always covered by nearer layers: nothing of it is drawn below that height.
+class HiddenBelow final : public platform::Component {
+public:
+    void Describe(platform::Schema& schema) override;
+
+private:
+    void Draw(platform::Pen& pen) override;
+
+    float y = 0;  // in the world
+};
+
 }  // namespace zarvo
