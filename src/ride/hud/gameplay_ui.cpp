@@ -84,7 +84,9 @@ void GameplayUI::Restart() {
         case GameMode::Normal:
         case GameMode::Moharram: return GameController::Instance->currentStory->LoadNextRun();
         case GameMode::Japan: return Scene::LoadGameplay(Environments::Japan, GameplayTypes::Normal);
-        case GameMode::Story: return;
+        // Only the toolbox's level buttons lead to this run in the story mode: it starts again as it was.
+        case GameMode::Story:
+            return Scene::LoadGameplay(Scene::SelectedEnvironment(), Scene::SelectedGameplay());
     }
 }
 
