@@ -1,5 +1,6 @@
 #include "monkey.h"
 
+#include <iostream>
 #include <map>
 
 #include "careful_rider.h"
@@ -74,8 +75,10 @@ private:
         const bool isWrong =
             TapPoint("PauseWindow/ResumeButton") ? Time::Scale() != 0 : IsSteering() && Time::Scale() != 1;
         checksFailed = isWrong ? checksFailed + 1 : 0;
-        if (checksFailed > kLongestClockLapse)
+        if (checksFailed > kLongestClockLapse) {
+            PrintTree(std::cerr, "");
             throw Failure(Format("the time scale stays at {}", Time::Scale()));
+        }
     }
 
     void Pass(std::size_t count) {
