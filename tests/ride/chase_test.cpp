@@ -7,6 +7,7 @@
 #include "storyrun/line/story_line.h"
 #include "support/game_test.h"
 #include "world/environment.h"
+#include "world/obstacle.h"
 
 namespace {
 
@@ -36,6 +37,21 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefAndHisMetresCount) {
     EXPECT_TRUE(NodeAt("Donkey").IsUnder(Runner().GetNode()));
     Runner().Crash(nullptr);
     Play("wait 2\nexpect stored TUV-story_main-story > 12.05");
+}
+
+// As when the player has left for the menu and the curtain is closing.
+TEST_F(ChaseTest, AnActingRunnerRunsThroughWhatStandsInHisWay) {
+    Play("tap PlainStartButton\nwait 1");
+    Obstacle* barrier = nullptr;
+    for (const auto& obstacle : Environment::Instance->GetNode().GetAllInChildren<Obstacle>())
+        if (obstacle->collidingType == ObstacleCollidingType::Collider) barrier = obstacle.Get();
+    ASSERT_TRUE(barrier);
+    Runner().isActing = true;
+    barrier->Activate(Runner().EndX() + 1, Runner().Lane());
+    ASSERT_EQ(barrier->Lane(), Runner().Lane());
+    Play("wait 2");
+    EXPECT_TRUE(Runner().IsAlive());
+    EXPECT_GT(Runner().X(), barrier->X());
 }
 
 TEST_F(ChaseTest, AHeadStartIsRefunded) {

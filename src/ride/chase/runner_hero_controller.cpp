@@ -75,7 +75,7 @@ void RunnerHeroController::Update() {
 
     const float step = MathHelper::RoundToNearestPixel(Time::Delta() * CurrentSpeed());
     GetNode().Translate({step, 0, 0});
-    if (Environment::Instance) {
+    if (!isActing && Environment::Instance) {
         CountStep(step, false, isGoingFast);
         if (!MeetTheRoad()) return;
     }
