@@ -78,10 +78,13 @@ void MoveBalancePanel::LateUpdate() {
     GetNode().SetPosition({place.x, place.y + kMetresAboveBike, GetNode().Position().z});
 }
 
+void MoveBalancePanel::SetDirection(int value) {
+    if (std::exchange(direction, value) != value) force = minForce;
+}
+
 void MoveBalancePanel::SetBalance(float value) {
     balance = std::clamp(value, -1.0f, 1.0f);
-    const float side = balance > 0 ? 1 : -1;
-    if (std::exchange(direction, side) != side) force = minForce;
+    SetDirection(balance > 0 ? 1 : -1);
     handTransform->SetLocalRotation(balance * kNeedleDegrees);
     if (std::abs(balance) <= kFallsBeyond) return;
     Mixer::Play(failSound);

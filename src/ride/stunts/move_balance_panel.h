@@ -26,6 +26,10 @@ public:
     float Balance() const { return balance; }
     void SetBalance(float value);
 
+    // The side to which the needle drifts, 1 or -1. A turn starts the drift slow again.
+    int Direction() const { return direction; }
+    void SetDirection(int value);
+
     platform::Event<> OnFailed;
 
 private:
@@ -48,7 +52,7 @@ private:
     float hitTime = 0;
     float force = 0;
     float balance = 0;
-    float direction = 1;
+    int direction = 1;
 };
 
 }  // namespace zarvo
