@@ -154,6 +154,7 @@ TEST_F(StoryLineTest, HowFarAPassengerRides) {
     Line().SetAndSave(0, 0.5f);
     Line().CompanionAdded("sister");
     EXPECT_EQ(ride(1, 0.25f), std::pair(800, 50));
+    EXPECT_EQ(ride(1, 0.2505f), std::pair(800, 49));  // 750.5 m ridden
     EXPECT_EQ(ride(1, 0.5f), std::pair(-1, -1));
 }
 

@@ -48,7 +48,8 @@ StoryLine::CompanionRide StoryLine::FindCompanionRide() {
     const std::optional<float> ridden = isDistanceGoal ? MetersRiddenSince(*takeOn) : companionDistance;
     const int meters = takeOn->action->meters;
     if (!ridden || *ridden >= static_cast<float>(meters)) return {};
-    return {passenger, meters, meters - static_cast<int>(*ridden)};
+    // What is left is cut to whole metres, so that a part-ridden metre no longer counts.
+    return {passenger, meters, static_cast<int>(static_cast<float>(meters) - *ridden)};
 }
 
 // Nothing when a goal on the way does not count metres.
