@@ -94,6 +94,8 @@ void BikeGameplay::TakeOnStoryCompanion() {
     if (remaining < 0) {
         companion.donotCountMeters = true;
     } else {
+        // The story decides how far he rides, whatever his template says.
+        companion.donotCountMeters = false;
         companion.totalMeters = total;
         companion.remainingMeters = remaining;
     }
