@@ -26,6 +26,38 @@ TEST(LineCuttingTest, CutsAtTheLastSpaceOrElseAtTheLength) {
     for (const auto& [text, lines] : cases) EXPECT_EQ(ConversationVision::GetLines(text, 4), lines) << text;
 }
 
+TEST(ConversationAuthoringTest, TheShortcutsRewriteEveryOtherLineFromTheRightOne) {
+    using enum VisionAlign;
+    ConversationData talk{.Dialogues = {{.AvatarIndex = 3, .WithoutAvatar = true, .Vision = Left},
+                                        {.AvatarIndex = 3, .WithoutAvatar = true},
+                                        {.AvatarIndex = 3, .WithoutAvatar = true, .Vision = Left}}};
+    const auto sides = [&talk] {
+        std::vector<VisionAlign> each;
+        for (const auto& line : talk.Dialogues) each.push_back(line.Vision);
+        return each;
+    };
+
+    talk.Editor_SetTovik1to2();
+    talk.Editor_SetTovik1to1();
+    for (size_t index = 0; index < talk.Dialogues.size(); ++index) {
+        EXPECT_FALSE(talk.Dialogues[index].WithoutAvatar) << index;
+        EXPECT_EQ(talk.Dialogues[index].AvatarIndex, index % 2 == 0 ? 1 : 0) << index;
+    }
+    EXPECT_EQ(sides(), (std::vector{Right, Right, Right}));
+    talk.Editor_SetTovikLeftto1();
+    EXPECT_EQ(sides(), (std::vector{Right, Left, Right}));
+    talk.Editor_SetTovikLeftto2();
+    talk.Editor_SetTovikRightto1();
+    EXPECT_EQ(sides(), (std::vector{Left, Right, Left}));
+    talk.Editor_SetInvertAlign();
+    EXPECT_EQ(sides(), (std::vector{Right, Left, Right}));
+    talk.Editor_SetTovikLeftto2();
+    talk.Editor_SetTovikRightto2();
+    EXPECT_EQ(sides(), (std::vector{Right, Left, Right}));
+    talk.Editor_SetTovikRightto1();
+    EXPECT_EQ(sides(), (std::vector{Right, Right, Right}));
+}
+
 class ConversationTest : public StoryTest {
 protected:
     void Talk(const ConversationData& data, const std::function<void()>& then = {}) {

@@ -23,4 +23,40 @@ void ConversationData::Describe(platform::Schema& schema) {
     schema.Field("Dialogues", Dialogues);
 }
 
+void ConversationData::Editor_SetTovik1to2() {
+    ForEveryOtherLine(0, [](Dialogue& line) {
+        line.WithoutAvatar = false;
+        line.AvatarIndex = 1;
+        line.Vision = VisionAlign::Right;
+    });
+}
+
+void ConversationData::Editor_SetTovik1to1() {
+    ForEveryOtherLine(1, [](Dialogue& line) {
+        line.WithoutAvatar = false;
+        line.AvatarIndex = 0;
+    });
+}
+
+void ConversationData::Editor_SetTovikLeftto1() {
+    ForEveryOtherLine(1, [](Dialogue& line) { line.Vision = VisionAlign::Left; });
+}
+
+void ConversationData::Editor_SetTovikRightto1() {
+    ForEveryOtherLine(1, [](Dialogue& line) { line.Vision = VisionAlign::Right; });
+}
+
+void ConversationData::Editor_SetTovikLeftto2() {
+    ForEveryOtherLine(0, [](Dialogue& line) { line.Vision = VisionAlign::Left; });
+}
+
+void ConversationData::Editor_SetTovikRightto2() {
+    ForEveryOtherLine(0, [](Dialogue& line) { line.Vision = VisionAlign::Right; });
+}
+
+void ConversationData::Editor_SetInvertAlign() {
+    for (Dialogue& line : Dialogues)
+        line.Vision = line.Vision == VisionAlign::Left ? VisionAlign::Right : VisionAlign::Left;
+}
+
 }  // namespace zarvo

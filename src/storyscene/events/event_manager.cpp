@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/content/schema.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "storyscene/debug_build.h"
 #include "storyscene/episodes/story_data.h"
 #include "storyscene/events/event_name.h"
 
@@ -26,6 +29,14 @@ void EventManager::AddEventIfNew(const std::string& eventName) {
 
 bool EventManager::IsExistEvent(std::string_view name) const {
     return !name.empty() && FindEventName(Events, name);
+}
+
+void EventManager::Update() {
+    if (!kIsDebugBuild || !platform::Input::KeyDown(platform::Key::A)) return;
+    ShowEvents = Events;
+    std::string names;
+    for (const std::string& name : ShowEvents) names += (names.empty() ? "" : " | ") + name;
+    platform::Log("Story events: {}", names);
 }
 
 std::optional<std::string> EventManager::GetEvent(std::string_view name) const {

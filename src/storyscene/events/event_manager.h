@@ -33,9 +33,13 @@ public:
 
     std::vector<std::string> Events;
 
+    // In debug builds, a copy of the registry that the developer takes with the A key, and that is logged.
+    std::vector<std::string> ShowEvents;
+
 private:
     int Priority() const override { return kStoryServicePriority; }
     void OnCreate() override { Instance = this; }
+    void Update() override;
 };
 
 }  // namespace zarvo
