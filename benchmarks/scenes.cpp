@@ -86,7 +86,8 @@ void MeasureStory(Table& table) {
     Game game;
     Table::Row& row = table.AddRow("Walk-around scene")
                           .Set(Column::Load, game.Open(Scenes::StoryLoader), kStoryBudgetMilliseconds);
-    game.Play("wait 1\npress RightButton");
+    // Away from the check point ahead, whose film would start and has a row of its own.
+    game.Play("wait 1\npress LeftButton");
     Profile(game.App(), kSteps, kStepsPerFrame).Report(row, {});
     game.Play("release");
     MeasureFilm(game, table);
