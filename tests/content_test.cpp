@@ -1,4 +1,10 @@
+#include <regex>
+
 #include "platform/content/blueprint.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 #include "support/world_test.h"
 
 namespace {
@@ -27,6 +33,45 @@ protected:
     }
 };
 
+// Controls that are heard through what they work rather than by a sound of their own, by the end of their
+// path.
+struct HeardOtherwise {
+    const char* path;
+    const char* reason;
+};
+const HeardOtherwise kHeardOtherwise[] = {
+    {"HUD/Controls/TouchPad", "its swipes steer the bike, which swishes from lane to lane"},
+    {"HUD/Controls/(BrakeButton|HornButton|WheelieButton)", "held, the bike brakes, hoots or revs"},
+    {"/RideButton", "the ride's thumb buttons are made of it"},
+    {"Phone/Frame/(Keys/Key.+|ResetButton|BackSpaceButton)|/PhoneKey", "the phone dials each key's tone"},
+    {"Controls/Buttons/(LeftButton|RightButton)", "held, the figure walks, and its steps are heard"},
+    {"HiddenSection/Digit[1-3]", "the toolbox's secret knock on the title, which a sound would give away"},
+};
+
+// Whether the control plays a clip of its own when worked, or is one that nobody expects to hear.
+bool MakesItsOwnSound(const platform::PointerHandler& handler) {
+    if (const auto* button = dynamic_cast<const platform::Button*>(&handler)) return bool(button->Sound());
+    if (const auto* slider = dynamic_cast<const platform::Slider*>(&handler))
+        return slider->Sound() || !slider->IsInteractable();  // a progress bar is not worked
+    if (const auto* field = dynamic_cast<const platform::InputField*>(&handler)) return bool(field->Sound());
+    // Scrolling a list, or a touch that only keeps others from what lies beneath, is heard as nothing.
+    return dynamic_cast<const platform::ScrollView*>(&handler) ||
+           dynamic_cast<const platform::TapBlocker*>(&handler);
+}
+
+void ExpectEveryControlSounds(const std::string& file, const platform::Node& node) {
+    for (const auto& component : node.Components()) {
+        const auto* handler = dynamic_cast<const platform::PointerHandler*>(component.get());
+        if (!handler || !handler->IsEnabled() || MakesItsOwnSound(*handler)) continue;
+        const std::string path = node.Path();
+        const bool isExempt = std::ranges::any_of(kHeardOtherwise, [&](const HeardOtherwise& exemption) {
+            return std::regex_search(path, std::regex(std::string(exemption.path) + "$"));
+        });
+        EXPECT_TRUE(isExempt) << file << ": " << path << " is worked without a sound";
+    }
+    for (const auto& child : node.Children()) ExpectEveryControlSounds(file, *child);
+}
+
 TEST_F(ShippedContent, EverySceneBuilds) {
     CheckAll("scenes",
              [this](const auto& name) { FinishHidden(Blueprint::OfScene(name).Build(world.Root())); });
@@ -35,6 +80,18 @@ TEST_F(ShippedContent, EverySceneBuilds) {
 TEST_F(ShippedContent, EveryTemplateBuilds) {
     CheckAll("templates", [this](const auto& name) {
         FinishHidden(Blueprint::OfTemplate(name).Build(world.MainScene(), true));
+    });
+}
+
+// A control may make its sound through its handler only where listed above, so that a new one cannot be mute.
+TEST_F(ShippedContent, EveryControlMakesASound) {
+    CheckAll("scenes", [this](const auto& name) {
+        FinishHidden(Blueprint::OfScene(name).Build(world.Root()));
+        ExpectEveryControlSounds("scenes/" + name, world.Root());
+    });
+    CheckAll("templates", [this](const auto& name) {
+        FinishHidden(Blueprint::OfTemplate(name).Build(world.MainScene(), true));
+        ExpectEveryControlSounds("templates/" + name, world.Root());
     });
 }
 

@@ -13,6 +13,8 @@ public:
     void Describe(Schema& schema) override;
 
     bool IsPressed() const { return isPressed; }
+    // Played as it clicks; empty when its handler makes the sound.
+    const AudioClip& Sound() const { return sound; }
 
     Event<> OnClick;
     Event<> OnPress;

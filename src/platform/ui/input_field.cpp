@@ -90,6 +90,11 @@ void InputField::Update() {
     if (std::exchange(wantsFocus, false)) Focus();
 }
 
+void InputField::OnPointerClick(const PointerEvent&) {
+    Mixer::Play(sound);
+    Focus();
+}
+
 void InputField::Type(const std::string& typed) {
     std::u32string characters = Characters(text);
     for (char32_t character : Characters(typed)) {

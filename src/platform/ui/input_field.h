@@ -23,6 +23,8 @@ public:
     void SetText(std::string newText);
 
     bool IsFocused() const;
+    // Played on a tap and on every key.
+    const AudioClip& Sound() const { return sound; }
     void Focus();
     void Unfocus();
 
@@ -34,7 +36,7 @@ private:
     void OnBuilt() override { ShowText(); }
     void OnEnable() override { wantsFocus = focusWhenShown; }
     void OnDisable() override { Unfocus(); }
-    void OnPointerClick(const PointerEvent&) override { Focus(); }
+    void OnPointerClick(const PointerEvent&) override;
     void Update() override;
     void LateUpdate() override;
 

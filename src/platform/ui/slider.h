@@ -23,6 +23,8 @@ public:
     float Min() const { return min; }
     float Max() const { return max; }
     void SetRange(float newMin, float newMax);
+    // Ticks as the handle is dragged along.
+    const AudioClip& Sound() const { return sound; }
 
     Event<float> OnValueChanged;
 
