@@ -59,12 +59,14 @@ void Atlas::BeginFrame(double seconds) {
 Atlas::Region Atlas::Place(const PictureInfo& picture, float screenArea) {
     Entry& entry = entries[&picture];
     if (entry.madeAtRunTime && entry.source.expired()) entry = {};
+    if (entry.madeAtRunTime && entry.revision != picture.revision) Redraw(entry, picture);
 
     Bitmap bitmap;
     if (entry.pixelArea == 0) {
         bitmap = PixelsOf(picture);
         entry.source = picture.bitmap;
         entry.madeAtRunTime = picture.bitmap != nullptr;
+        entry.revision = picture.revision;
         entry.pixelArea = static_cast<float>(bitmap.width * bitmap.height);
     }
     int level = 0;
@@ -103,6 +105,31 @@ Atlas::Copy Atlas::Upload(const Bitmap& bitmap, bool alone) {
     }
     copy.region.solidSides = HasSolidSides(bitmap);
     return copy;
+}
+
+void Atlas::Redraw(Entry& entry, const PictureInfo& picture) {
+    entry.revision = picture.revision;
+    // A copy on a page is placed afresh when it is next drawn; a texture of its own is drawn over.
+    for (Copy& copy : entry.copies) {
+        if (!copy.own) copy = {};
+    }
+    const auto drawnOver = [&](int level) {
+        return std::any_of(entry.copies.begin() + level, entry.copies.end(),
+                           [](const Copy& copy) { return copy.own != nullptr; });
+    };
+    Bitmap pixels = PixelsOf(picture);
+    for (int level = 0; drawnOver(level); pixels = pixels.Halved(), ++level) {
+        Copy& copy = entry.copies[level];
+        if (!copy.own) continue;
+        int width = 0, height = 0;
+        SDL_QueryTexture(copy.own.get(), nullptr, nullptr, &width, &height);
+        if (width != pixels.width || height != pixels.height) {
+            copy = {};
+            continue;
+        }
+        SDL_UpdateTexture(copy.own.get(), nullptr, pixels.pixels.data(), pixels.width * Bitmap::kChannels);
+        copy.region.opaque = pixels.IsOpaque();
+    }
 }
 
 Atlas::Region Atlas::PlaceOnPage(const Bitmap& bitmap) {

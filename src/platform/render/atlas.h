@@ -56,6 +56,7 @@ private:
     struct Entry {
         std::weak_ptr<const Bitmap> source;  // of a picture made at run time, whose address may be used again
         bool madeAtRunTime = false;
+        int revision = 0;
         float pixelArea = 0;
         std::array<Copy, kLevels> copies;
     };
@@ -66,6 +67,7 @@ private:
 
     Texture NewTexture(int width, int height) const;
     Copy Upload(const Bitmap& bitmap, bool alone);
+    void Redraw(Entry& entry, const PictureInfo& picture);
     Region PlaceOnPage(const Bitmap& bitmap);
     void TrimOwnTextures();
     double RecentSharedBytes() const;

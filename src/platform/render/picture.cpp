@@ -37,10 +37,14 @@ Picture Picture::Find(std::string_view name) {
 }
 
 Picture Picture::FromBitmap(Bitmap bitmap) {
-    const float width = static_cast<float>(bitmap.width), height = static_cast<float>(bitmap.height);
+    return FromBitmap(std::make_shared<const Bitmap>(std::move(bitmap)));
+}
+
+Picture Picture::FromBitmap(std::shared_ptr<const Bitmap> bitmap) {
+    const float width = static_cast<float>(bitmap->width), height = static_cast<float>(bitmap->height);
     const auto info = std::make_shared<PictureInfo>();
     info->box = {-width / 2, -height / 2, width, height};
-    info->bitmap = std::make_shared<Bitmap>(std::move(bitmap));
+    info->bitmap = std::move(bitmap);
     return Picture(info);
 }
 

@@ -25,6 +25,8 @@ struct PictureInfo {
 
     // Only for a picture made at run time; a baked one stays on disk until it is drawn.
     std::shared_ptr<const Bitmap> bitmap;
+    // Counts the times a picture made at run time has been drawn over in place, as a film's frames are.
+    int revision = 0;
 };
 
 // A baked drawing, written in content as its name. Empty unless set.
@@ -39,6 +41,8 @@ public:
 
     // A picture made at run time, one drawing unit to a pixel, with its pivot in the middle.
     static Picture FromBitmap(Bitmap bitmap);
+    // The same, for pixels that their owner draws over, counting each change in `revision`.
+    static Picture FromBitmap(std::shared_ptr<const Bitmap> bitmap);
 
     explicit operator bool() const { return info != nullptr; }
     bool operator==(const Picture&) const = default;

@@ -22,13 +22,21 @@ public:
 
     void Show(int frame, Graphic& screen) {
         if (!reader || !reader->AdvanceTo(frame)) return;
-        Bitmap bitmap(reader->Width(), reader->Height());
-        reader->CopyPixels(bitmap.pixels);
-        screen.SetPicture(Picture::FromBitmap(std::move(bitmap)));
+        // Every frame is drawn over the last one's pixels, and so into the same texture.
+        if (picture) {
+            ++picture.Info().revision;
+        } else {
+            pixels = std::make_shared<Bitmap>(reader->Width(), reader->Height());
+            picture = Picture::FromBitmap(pixels);
+        }
+        reader->CopyPixels(pixels->pixels);
+        if (screen.GetPicture() != picture) screen.SetPicture(picture);
     }
 
 private:
     std::unique_ptr<TheoraReader> reader;
+    std::shared_ptr<Bitmap> pixels;
+    Picture picture;
 };
 
 REGISTER_COMPONENT(VideoPlayer);

@@ -201,3 +201,30 @@ TEST(BitmapTest, AJpegCannotHideItsSizeBehindADecoy) {
 }
 
 }  // namespace
+
+TEST_F(DrawingTest, APictureDrawnOverInPlaceShowsEachNewDrawingWithoutMoreTextures) {
+    Open(
+        "[{name: Camera, Camera: {size: 0.5}}, {name: Small, Sprite: {}}, "
+        "{name: Large, position: [0, 0, 1], Sprite: {}}]");
+    // The small one shares a page, the large one has a texture of its own.
+    const auto small = std::make_shared<Bitmap>(Filled(60, 60, 0xff));
+    const auto large = std::make_shared<Bitmap>(Filled(500, 500, 0xff));
+    const Picture smallPicture = Picture::FromBitmap(small), largePicture = Picture::FromBitmap(large);
+    NodeAt("Small").Require<Sprite>().SetPicture(smallPicture);
+    NodeAt("Large").Require<Sprite>().SetPicture(largePicture);
+    app.Screenshot();
+    const size_t bytes = app.GetPainter()->TextureBytes();
+    const std::tuple<std::uint32_t, std::uint32_t, std::string> drawings[] = {
+        {0xff0000ff, 0x00ff00ff, "f00 0f0"},
+        {0x0000ffff, 0xffffffff, "00f fff"},
+        {0xffff00ff, 0x000000ff, "ff0 000"}};
+    for (const auto& [smallColor, largeColor, expected] : drawings) {
+        *small = Filled(60, 60, smallColor);
+        *large = Filled(500, 500, largeColor);
+        ++smallPicture.Info().revision;
+        ++largePicture.Info().revision;
+        const Bitmap shot = app.Screenshot();
+        EXPECT_EQ(ColorAt(shot, 0, 0) + " " + ColorAt(shot, 150, 0), expected);
+    }
+    EXPECT_EQ(app.GetPainter()->TextureBytes(), bytes);
+}
