@@ -3,6 +3,7 @@
 #include "economy/coins/more_coins_window.h"
 #include "economy/quests/quest_done_notifier.h"
 #include "economy/quests/quest_settings.h"
+#include "platform/audio/mixer.h"
 #include "platform/content/schema.h"
 #include "platform/core/random.h"
 #include "shell/players/register_name_window.h"
@@ -19,6 +20,7 @@ void CommonUI::Describe(platform::Schema& schema) {
     schema.Field("messageBox", messageBox);
     schema.Field("moreCoinsWindow", moreCoinsWindow);
     schema.Field("questDoneNotifier", questDoneNotifier);
+    schema.Field("refusedSound", refusedSound);
     schema.Action("test", [this] { test(); });
 }
 
@@ -31,6 +33,7 @@ void CommonUI::Start() {
 }
 
 void CommonUI::BuyCoins() {
+    platform::Mixer::Play(refusedSound);
     moreCoinsWindow->Activate(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 
 namespace zarvo {
@@ -17,7 +18,7 @@ public:
 
     void Describe(platform::Schema& schema) override;
 
-    // Opens the more-coins window on its first page.
+    // Says no to a purchase that wants more coins, and opens the more-coins window on its first page.
     void BuyCoins();
     // Tries the quest notice out on the text of any type of quest.
     void test();
@@ -29,6 +30,8 @@ public:
     platform::Ref<MessageBox> messageBox;
 
 private:
+    platform::AudioClip refusedSound;
+
     void OnCreate() override { Instance = this; }
     void Start() override;
 };
