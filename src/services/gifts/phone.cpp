@@ -35,15 +35,15 @@ void Phone::Activating() {
 }
 
 void Phone::KeypadButton_Click(const std::string& character) {
+    PlaySound(character);
     if (code.size() >= kMaxCodeLength) return platform::Log("screen is full");
     SetCode(code + character);
-    PlaySound(character);
 }
 
 void Phone::BackSpaceButton_Click() {
+    dialButtonSoundEffect->Play();
     if (code.empty()) return;
     SetCode(code.substr(0, code.size() - 1));
-    dialButtonSoundEffect->Play();
 }
 
 void Phone::ResetButton_Click() {
