@@ -3,6 +3,7 @@
 #include "economy/coins/coins_board.h"
 #include "platform/animation/animator.h"
 #include "platform/app.h"
+#include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "services/gifts/fetch_gifts.h"
@@ -77,7 +78,10 @@ void MainMenuController::AwaitPromotion() {
     } else {
         promotion.OnReady.Subscribe(this, &MainMenuController::tovikAd);
     }
-    promotion.OnRewardCoin.Subscribe(this, [](int coins) { User::CurrentUser->AddCoins(coins); });
+    promotion.OnRewardCoin.Subscribe(this, [](int coins) {
+        User::CurrentUser->AddCoins(coins);
+        GameController::Instance->kachingSound->Play();
+    });
 }
 
 void MainMenuController::tovikAd() {
