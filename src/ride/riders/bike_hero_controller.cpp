@@ -7,6 +7,7 @@
 #include "economy/quests/quest_manager.h"
 #include "economy/store/store_items.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/content/schema.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
@@ -63,6 +64,7 @@ void BikeHeroController::Describe(Schema& schema) {
     schema.Field("crashSound", crashSound);
     schema.Field("brakeSound", brakeSound);
     schema.Field("wheelieSound", wheelieSound);
+    schema.Field("landSound", landSound);
     schema.Field("startClips", startClips);
     schema.Field("crashClips", crashClips);
     schema.Field("nearMissClips", nearMissClips);
@@ -202,7 +204,7 @@ void BikeHeroController::Wheelie() {
 }
 
 void BikeHeroController::EndWheelie() {
-    isDoingWheelie = false;
+    if (std::exchange(isDoingWheelie, false) && IsAlive()) Mixer::Play(landSound);
     bike->EndWheelie();
     bikeRider->EndWheelie();
     if (currentCompanion) currentCompanion->EndWheelie();

@@ -116,6 +116,7 @@ private:
     platform::Ref<platform::AudioSource> crashSound;
     platform::Ref<platform::AudioSource> brakeSound;
     platform::Ref<platform::AudioSource> wheelieSound;
+    platform::AudioClip landSound;  // the front wheel coming down
     VoiceLines startClips;
     VoiceLines crashClips;
     VoiceLines nearMissClips;
