@@ -152,6 +152,14 @@ TEST_F(ConversationTest, ARefusedTopicBringsTheQuestionsBack) {
         "RightButton");
 }
 
+TEST_F(ConversationTest, TheMenuSaysHowItIsLeftAndEscapeLeavesIt) {
+    StartAt(0, 5);
+    Play(
+        "tap LessonMarker\nuntil tappable Question4\nexpect text Question4 هیچی\nkey Escape\nuntil tappable "
+        "RightButton\nexpect hidden QuestionMenu");
+    EXPECT_EQ(Place(), std::pair(0, 5));
+}
+
 TEST_F(ConversationTest, TopicsHeardBeforeARestartStayHeardAndTheMenuStillLeadsOn) {
     StartAt(0, 5);
     Play("tap LessonMarker\ntap Question2");

@@ -13,7 +13,8 @@
 namespace zarvo {
 namespace {
 
-constexpr char kClosingEntry[] = "...";
+// Leaves the menu with the topics that are still unheard.
+constexpr char kClosingEntry[] = "فعلاً هیچی";  // Nothing for now
 
 }  // namespace
 
@@ -23,6 +24,7 @@ void MultiQuestionSystem::Describe(platform::Schema& schema) {
     schema.Field("root", root);
     schema.Field("ParentOfButtonsRect", ParentOfButtonsRect);
     schema.Field("entryTemplate", entryTemplate);
+    schema.Field("closingTemplate", closingTemplate);
     schema.Field("EachButtomDelay", EachButtomDelay);
 }
 
@@ -37,8 +39,10 @@ void MultiQuestionSystem::PlayMultiQuestion(const MultiQuestionData& menu, platf
     data = &menu;
     questionOnEndCall = std::move(onEnd);
     Buttons.resize(menu.Questions.size() + menu.WithCloseQuestions);
-    for (auto& button : Buttons)
-        button = &entryTemplate.Instantiate<UI_MultiQuestion_Button>(ParentOfButtonsRect.Get());
+    for (int index = 0; index < std::ssize(Buttons); ++index) {
+        const platform::Template& look = IsTopic(index) ? entryTemplate : closingTemplate;
+        Buttons[index] = &look.Instantiate<UI_MultiQuestion_Button>(ParentOfButtonsRect.Get());
+    }
     if (Story_GamePlay::Instance) Story_GamePlay::Instance->FreezeCharacter();
     root->Show();
     BringEntriesIn();
@@ -51,7 +55,7 @@ bool MultiQuestionSystem::IsTopic(int index) const {
 void MultiQuestionSystem::BringEntriesIn() {
     for (int index = 0; index < std::ssize(Buttons); ++index) {
         const MultiQuestionData::Question* topic = IsTopic(index) ? &data->Questions[index] : nullptr;
-        Buttons[index]->Init(index, topic ? GetText(topic->QuestionTitleCode) : kClosingEntry,
+        Buttons[index]->Init(index, GetText(topic ? topic->QuestionTitleCode : kClosingEntry),
                              EachButtomDelay * index, !topic || !topic->Used());
     }
 }

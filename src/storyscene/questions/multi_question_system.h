@@ -45,6 +45,8 @@ private:
     platform::Ref<platform::Node> root;
     platform::Ref<platform::Node> ParentOfButtonsRect;
     platform::Template entryTemplate;
+    // The entry that leaves the menu, which Escape also works.
+    platform::Template closingTemplate;
     float EachButtomDelay = 0.2f;  // seconds
 
     const MultiQuestionData* data = nullptr;
