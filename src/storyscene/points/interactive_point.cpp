@@ -1,5 +1,6 @@
 #include "storyscene/points/interactive_point.h"
 
+#include "platform/audio/mixer.h"
 #include "platform/core/trigger_area.h"
 #include "storyscene/ambience/story_npc.h"
 #include "storyscene/conversation/conversation_system.h"
@@ -61,13 +62,17 @@ void InteractivePoint::Describe(platform::Schema& schema) {
     schema.Field("ForceToWalkNear", ForceToWalkNear);
     schema.Field("NearPos", NearPos);
     schema.Field("DontStopWhenEnterTrigger", DontStopWhenEnterTrigger);
+    schema.Field("EnterSound", EnterSound);
     schema.Field("Jobs", Jobs);
     schema.Action("OnClick", [this] { OnClick(); });
 }
 
 void InteractivePoint::OnCreate() {
     if (IsTrigger && ZoneCollider)
-        ZoneCollider->OnEnter.Subscribe(this, [this](platform::Node&) { OnClick(); });
+        ZoneCollider->OnEnter.Subscribe(this, [this](platform::Node&) {
+            if (GetNode().IsShownInTree()) platform::Mixer::Play(EnterSound);
+            OnClick();
+        });
 }
 
 void InteractivePoint::OnEnable() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/content/call_list.h"
 #include "platform/content/display_text.h"
 #include "platform/content/record.h"
@@ -80,6 +81,8 @@ public:
     bool IsTrigger = false;
     bool ForceToWalkNear = false;
     bool DontStopWhenEnterTrigger = false;
+    // Heard when the courier walks into a trigger, as a tapped marker is.
+    platform::AudioClip EnterSound;
     std::vector<Job> Jobs;
 
     bool IsSelected = false;
