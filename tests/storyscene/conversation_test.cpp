@@ -160,6 +160,13 @@ TEST_F(ConversationTest, TheMenuSaysHowItIsLeftAndEscapeLeavesIt) {
     EXPECT_EQ(Place(), std::pair(0, 5));
 }
 
+TEST_F(ConversationTest, EscapeReadsOnAsSpaceDoes) {
+    StartAt(0, 5);
+    Play(
+        "tap LessonMarker\ntap Question1\nuntil shown Talk\nwhile shown Talk within 60\n  key Escape\n  wait "
+        "0.3\nend\nuntil tappable Question2\nexpect stored TUV-Lesson-0-Used == 1");
+}
+
 TEST_F(ConversationTest, TopicsHeardBeforeARestartStayHeardAndTheMenuStillLeadsOn) {
     StartAt(0, 5);
     Play("tap LessonMarker\ntap Question2");
