@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(GiftsTest, ACodePaysCoinsAndTheBikeOnce) {
-    ServeList("/gifts", "  DONE |-1|500|1|2|---|-6|0|---|");
+    ServeList("/gifts", "  DONE |-1|500|Happy Nowruz 1405|عیدی Sara|---|-6|0|---|");
     Launch();
     GoTo(Scenes::MainMenu);
     GoTo(Scenes::MainMenu);
@@ -26,7 +26,10 @@ TEST_F(GiftsTest, ACodePaysCoinsAndTheBikeOnce) {
     Play("key 3\ntap BackSpaceButton\ntap KeyHash\ntap DialButton");
     Await("shown CollectButton");
     EXPECT_EQ(server.RequestsTo("/gifts").at(0).body, "email=%2A7%23");
-    EXPECT_EQ(NodeAt("Reason").Require<platform::Text>().GetText(), "1\n2");
+    // Latin words and numbers in a reason read as they were typed, beside Persian or not.
+    const std::string reason = NodeAt("Reason").Require<platform::Text>().GetText();
+    EXPECT_THAT(reason, testing::StartsWith("Happy Nowruz 1405\n"));
+    EXPECT_THAT(reason, testing::HasSubstr("Sara"));
 
     Play("expect text ItemName 500\ntap CollectButton\ntap CollectButton\nuntil hidden GiftsWindow within 1");
     EXPECT_EQ(Coins(), 500);

@@ -7,6 +7,7 @@
 #include "services/adverts/adivery_client.h"
 #include "services/adverts/native_advert.h"
 #include "shell/helpers/math_helper.h"
+#include "text/display_order.h"
 #include "text/persian_char.h"
 
 namespace zarvo {
@@ -48,7 +49,7 @@ void AdiveryMainMenu::Loaded() {
     PelnoButtonObj->SetShown(advert != nullptr);
     if (!advert) return;
     platform::Log("Adivery native Loaded");
-    PelnoButtonText->SetText(PersianChar::PersianDisplayText(advert->title));
+    PelnoButtonText->SetText(ShapeForDisplay(advert->title));
     PelnoButtonImage->SetPicture(advert->icon);
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shell/game_controller.h"
 #include "shell/windows/window_base.h"
+#include "text/display_order.h"
 
 namespace zarvo {
 namespace {
@@ -51,9 +51,9 @@ void TapsellBannerManager::Answered(TapsellClient::Answer answer, const NativeAd
 void TapsellBannerManager::ShowAd(platform::Callback<> done) {
     doneMethod = std::move(done);
     shownAd = ad;
-    titleText->SetText(GameController::ConvertToPersian(ad.title));
-    descText->SetText(GameController::ConvertToPersian(ad.description));
-    callToActionText->SetText(GameController::ConvertToPersian(ad.callToAction));
+    titleText->SetText(ShapeForDisplay(ad.title));
+    descText->SetText(ShapeForDisplay(ad.description));
+    callToActionText->SetText(ShapeForDisplay(ad.callToAction));
     bannerIcon->SetPicture(ad.icon);
     bannerImage->SetPicture(ad.landscapeBanner);
     client->ReportShown(ad);

@@ -9,16 +9,16 @@
 #include "platform/ui/text.h"
 #include "services/downloads/line_reader.h"
 #include "services/gifts/fetch_gifts.h"
-#include "shell/game_controller.h"
+#include "text/display_order.h"
 
 namespace zarvo::QuarnGames {
 namespace {
 
-// Shaped as a whole, a text would have its last line on top.
+// The reply's lines may end in either way. Latin words and numbers in them read as typed.
 std::string ShapeLineByLine(const std::string& text) {
     LineReader lines(text);
-    std::string shaped = GameController::ConvertToPersian(lines.Line());
-    while (!lines.AtEnd()) shaped += '\n' + GameController::ConvertToPersian(lines.Line());
+    std::string shaped = ShapeForDisplay(lines.Line());
+    while (!lines.AtEnd()) shaped += '\n' + ShapeForDisplay(lines.Line());
     return shaped;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/posters/games_list.h"
-#include "shell/game_controller.h"
+#include "text/display_order.h"
 
 namespace zarvo::QuarnGames {
 
@@ -34,7 +34,7 @@ void OtherGamesSceneController::Show(const GameInfo& game, platform::Callback<> 
     for (const auto& poster : gamePosters) poster->SetPicture(game.image);
     for (const auto& button : downloadButtons) button->SetShown(game.isAvailable);
     if (game.buttonText.empty()) return;
-    for (const auto& text : downloadTexts) text->SetText(GameController::ConvertToPersian(game.buttonText));
+    for (const auto& text : downloadTexts) text->SetText(ShapeForDisplay(game.buttonText));
 }
 
 void OtherGamesSceneController::GoBackButton_Click() {
