@@ -57,6 +57,7 @@ void StoryModeHitchhiker::Describe(Schema& schema) {
     schema.Field("hopOnSound", hopOnSound);
     schema.Field("takeOffSound", takeOffSound);
     schema.Field("askSound", askSound);
+    schema.Field("lostSound", lostSound);
 }
 
 void StoryModeHitchhiker::OnBuilt() {
@@ -154,6 +155,8 @@ void StoryModeHitchhiker::Ride() {
 
 void StoryModeHitchhiker::LosePatience() {
     if (++level < StoryModeParams::kPatienceLevels) return AskToBeLetOff();
+    // His words may be lost in the street's, so the fare that goes with him is heard as well.
+    Mixer::Play(lostSound);
     DialogueEngine::AddClip(jump);
     Rider().HitchhikerJumpedOff();
     TakeOff(nullptr);

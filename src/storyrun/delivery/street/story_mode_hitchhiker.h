@@ -61,6 +61,8 @@ private:
     platform::AudioClip hopOnSound;
     platform::AudioClip takeOffSound;
     platform::AudioClip askSound;
+    // When he jumps off unpaid, as a lost parcel is heard.
+    platform::AudioClip lostSound;
 
     platform::Ref<platform::Node> streetParent;
     States state = States::Waiting;
