@@ -1,6 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "platform/content/blueprint.h"
+#include "platform/core/unicode.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_view.h"
@@ -98,6 +101,27 @@ TEST_F(ShippedContent, EveryControlMakesASound) {
 TEST_F(ShippedContent, EveryRecordAndMachineParses) {
     for (const char* folder : {"records", "animations"}) {
         CheckAll(folder, [folder](const auto& name) { Content::Load(folder, name); });
+    }
+}
+
+// Persian is typed with Persian letters and left for the game to join: an Arabic kaf or yeh, Arabic-Indic
+// digits or a letter already in a joined form show as the wrong glyphs, or break the joining of the words
+// around them.
+TEST(ShippedText, IsTypedInPersianLetters) {
+    const auto isForeign = [](char16_t c) {
+        return c == u'\u0643' || c == u'\u064A' || c == u'\u0649' || (c >= u'\u0660' && c <= u'\u0669') ||
+               (c >= u'\uFB50' && c <= u'\uFDFF') || (c >= u'\uFE70' && c <= u'\uFEFF');
+    };
+    const std::filesystem::path folder = platform::DefaultContentFolder();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".yaml" && extension != ".svg" && extension != ".txt") continue;
+        std::ifstream file(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(file, line); ++number) {
+            EXPECT_FALSE(std::ranges::any_of(platform::ToUtf16(line), isForeign))
+                << entry.path().lexically_relative(folder).string() << ":" << number << ": " << line;
+        }
     }
 }
 
