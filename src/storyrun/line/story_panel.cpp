@@ -8,6 +8,7 @@
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "storyrun/line/story_line.h"
+#include "text/display_order.h"
 
 namespace zarvo {
 namespace {
@@ -15,11 +16,11 @@ namespace {
 constexpr std::string_view kMainStoryTag = "main-story";
 constexpr int kSuitNode = 7;
 
-// All in display order.
-constexpr std::array kSuitPieces{"ﺖﻛ", "ﺭﺍﻮﻠﺷ", "ﺶﻔﻛ"};  // jacket, trousers, shoes
+// Typed as read; the reminder is shaped once it is put together.
+constexpr std::array kSuitPieces{"کت", "شلوار", "کفش"};  // jacket, trousers, shoes
 constexpr const char* kAnd = " و ";
-constexpr const char* kBuyAndWear = "ﻦﻛ ﺖﻨﺗ ﻭ ﺮﺨﺑ ﻯﺩﺎﻣﻭﺩ";  // Buy and put on the groom's...
-constexpr const char* kWear = "ﻦﻛ ﺖﻨﺗ ﻭﺭ ﻯﺩﺎﻣﻭﺩ";           // Put on the groom's...
+constexpr const char* kBuyAndWear = " دامادی بخر و تنت کن";  // ...of the groom's: buy and put on
+constexpr const char* kWear = " دامادی رو تنت کن";           // ...of the groom's: put on
 
 }  // namespace
 
@@ -51,9 +52,9 @@ std::string StoryPanel::SuitReminder(const StoryPart& part) const {
     for (size_t i = 0; i < part.requiredItems.size(); ++i) {
         const StoreItemRefrence item = part.requiredItems[i];
         if (ownsAll ? user.IsItemSelected(item.category, item.itemIndex) : user.HasItem(item)) continue;
-        names = kSuitPieces.at(i) + (names.empty() ? "" : kAnd + names);
+        names += (names.empty() ? "" : kAnd) + std::string(kSuitPieces.at(i));
     }
-    return names.empty() ? "" : (ownsAll ? kWear : kBuyAndWear) + (" " + names);
+    return names.empty() ? "" : ShapeForDisplay(names + (ownsAll ? kWear : kBuyAndWear));
 }
 
 void StoryPanel::Show(const std::string& goal, const std::string& toGo) {
