@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <regex>
+#include <sstream>
 
 #include "platform/content/blueprint.h"
 #include "platform/core/unicode.h"
@@ -123,6 +126,91 @@ TEST(ShippedText, IsTypedInPersianLetters) {
                 << entry.path().lexically_relative(folder).string() << ":" << number << ": " << line;
         }
     }
+}
+
+// A line's letters without the short vowels, spaces and punctuation that the sources of voices add or leave
+// out.
+std::u16string Bare(std::string_view line) {
+    std::u16string bare;
+    const std::u16string text = platform::ToUtf16(line);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\\' && i + 1 < text.size() && text[i + 1] == u'n') {
+            ++i;
+        } else if (!(c >= u'\u064B' && c <= u'\u0652') && c != u'\u0670' && c != u'\u200C' &&
+                   std::u16string_view(u" !?.,:;()\"'-\u061F\u060C\u061B\u2026\u00AB\u00BB").find(c) ==
+                       std::u16string_view::npos) {
+            bare += c;
+        }
+    }
+    return bare;
+}
+
+// What each voice clip says, by its name: the second line `start: ...` under [courier] is
+// voice/courier/start_2.
+std::map<std::string, std::string> VoicedLines() {
+    std::map<std::string, std::string> said;
+    std::map<std::string, int> counts;
+    const std::filesystem::path folder =
+        std::filesystem::path(platform::DefaultContentFolder()) / "sources/voices";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt" || entry.path().stem() == "presets") continue;
+        std::ifstream file(entry.path());
+        std::vector<std::string> speakers;
+        std::vector<std::string> lastNames;
+        for (std::string line; std::getline(file, line);) {
+            line = line.substr(0, line.find('#'));
+            if (line.find_first_not_of(' ') == std::string::npos) continue;
+            if (line.front() == '[') {
+                std::istringstream names(line.substr(1, line.find(']') - 1));
+                speakers.assign(std::istream_iterator<std::string>(names), {});
+            } else if (line.front() == ' ') {
+                for (const std::string& name : lastNames) said[name] += line;
+            } else if (const size_t colon = line.find(':'); colon != std::string::npos) {
+                lastNames.clear();
+                for (const std::string& speaker : speakers) {
+                    const std::string key = "voice/" + speaker + "/" + line.substr(0, colon);
+                    lastNames.push_back(key + "_" + std::to_string(++counts[key]));
+                    said[lastNames.back()] = line.substr(colon + 1);
+                }
+            }
+        }
+    }
+    return said;
+}
+
+// A conversation's line is heard as it is written: a line reworded and not voiced again says something else.
+TEST(ShippedText, VoicedLinesSayWhatIsWritten) {
+    const std::map<std::string, std::string> said = VoicedLines();
+    const std::regex textLine(R"re(^\s*- text: "(.*)"\s*$)re");
+    const std::regex voiceLine(R"(^\s*voice: (\S+)\s*$)");
+    const std::filesystem::path folder =
+        std::filesystem::path(platform::DefaultContentFolder()) / "templates";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".yaml") continue;
+        std::ifstream file(entry.path());
+        std::string written;
+        for (std::string line; std::getline(file, line);) {
+            std::smatch match;
+            if (std::regex_match(line, match, textLine)) {
+                written = match[1];
+                continue;
+            }
+            if (!written.empty() && std::regex_match(line, match, voiceLine)) {
+                const auto voiced = said.find(match[1]);
+                ASSERT_NE(voiced, said.end()) << entry.path().filename() << ": " << match[1];
+                // A word spelt in phonemes is not written as it is said.
+                if (voiced->second.find("[[") == std::string::npos) {
+                    EXPECT_EQ(platform::ToUtf8(Bare(written)), platform::ToUtf8(Bare(voiced->second)))
+                        << entry.path().filename().string() << ", " << match[1].str();
+                    ++checked;
+                }
+            }
+            written.clear();
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 }  // namespace
