@@ -27,10 +27,10 @@ TEST_F(Helpers, NumbersAndTimesAreWrittenAsTheGameShowsThem) {
         {GetTimeString(3725), "1:2':5\""},
         {formats.GetTimeString(0.9f), ""},
         {formats.GetTimeString(3605), "s 5 & h 1"},
-        {formats.GetDistanceString(523.46f), "m 523"},
-        {formats.GetDistanceString(1000), "m 1000"},
+        {formats.GetDistanceString(523.46f), "m 523/5"},
+        {formats.GetDistanceString(1000), "m 1000/0"},
         {formats.GetDistanceString(1789), "km 1/8"},
-        {formats.GetDistanceString(2012), "km 2"},
+        {formats.GetDistanceString(2012), "km 2/0"},
         {ConvertUnicodeNameToAsciiName("abc😀"), "TUVDW"},
         {BreakIntoLines("one two three\n\nshort\nunbreakable", 9), "three\none two\nshort\nunbreakable\n"},
     };

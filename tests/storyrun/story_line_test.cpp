@@ -183,13 +183,13 @@ TEST_F(StoryLineTest, ThePanelAndTheWindowNameWhatIsMissingOfTheSuit) {
         panel.Activate();
         return panel.GetNode().IsShown() ? playtest::TextsUnder("StoryPanel/Goal") : "";
     };
-    EXPECT_THAT(reminder(), testing::HasSubstr(ShapeForDisplay("کت و کفش دامادی بخر")));
+    EXPECT_THAT(reminder(), testing::HasSubstr(ShapeForDisplay("کت و کفش دومادی بخر")));
     for (const auto category : {Shirts, Shoes}) {
         user.BoughtItem(category, 6);
         user.ItemSelected(category, 6);
     }
     user.ItemSelected(Pants, 0);
-    EXPECT_THAT(reminder(), testing::HasSubstr(ShapeForDisplay("شلوار دامادی رو")));
+    EXPECT_THAT(reminder(), testing::HasSubstr(ShapeForDisplay("شلوار دومادی رو")));
     user.ItemSelected(Pants, 6);
     EXPECT_EQ(reminder(), "");
 }

@@ -38,10 +38,7 @@ std::string Formats::GetTimeString(float totalSeconds) const {
 std::string Formats::GetDistanceString(float meters) const {
     constexpr float kKilometerMeters = 1000;
     const bool isShort = meters <= kKilometerMeters;
-    // Whole metres; kilometres to a tenth, with "/" as the decimal point, and none on a whole number.
-    std::string amount =
-        isShort ? platform::Format("{:.0f}", meters) : platform::Format("{:.1f}", meters / kKilometerMeters);
-    if (amount.ends_with(".0")) amount.resize(amount.size() - 2);
+    std::string amount = platform::Format("{:.1f}", isShort ? meters : meters / kKilometerMeters);
     std::ranges::replace(amount, '.', '/');
     return (isShort ? meterString : kilometerString).Shaped() + " " + amount;
 }

@@ -19,8 +19,8 @@ constexpr int kSuitNode = 7;
 // Typed as read; the reminder is shaped once it is put together.
 constexpr std::array kSuitPieces{"کت", "شلوار", "کفش"};  // jacket, trousers, shoes
 constexpr const char* kAnd = " و ";
-constexpr const char* kBuyAndWear = " دامادی بخر و تنت کن";  // ...of the groom's: buy and put on
-constexpr const char* kWear = " دامادی رو تنت کن";           // ...of the groom's: put on
+constexpr const char* kBuyAndWear = " دومادی بخر و تنت کن";  // ...of the groom's: buy and put on
+constexpr const char* kWear = " دومادی رو تنت کن";           // ...of the groom's: put on
 
 }  // namespace
 
