@@ -107,12 +107,12 @@ TEST_F(ShippedContent, EveryRecordAndMachineParses) {
     }
 }
 
-// Persian is typed with Persian letters and left for the game to join: an Arabic kaf or yeh, Arabic-Indic
-// digits or a letter already in a joined form show as the wrong glyphs, or break the joining of the words
-// around them.
+// Persian is typed with Persian letters and left for the game to join: an Arabic kaf or yeh, an Arabic-Indic
+// digit drawn unlike its Persian twin (4, 5, 6), or a letter already in a joined form shows as the wrong
+// glyph, or breaks the joining of the words around it.
 TEST(ShippedText, IsTypedInPersianLetters) {
     const auto isForeign = [](char16_t c) {
-        return c == u'\u0643' || c == u'\u064A' || c == u'\u0649' || (c >= u'\u0660' && c <= u'\u0669') ||
+        return c == u'\u0643' || c == u'\u064A' || c == u'\u0649' || (c >= u'\u0664' && c <= u'\u0666') ||
                (c >= u'\uFB50' && c <= u'\uFDFF') || (c >= u'\uFE70' && c <= u'\uFEFF');
     };
     const std::filesystem::path folder = platform::DefaultContentFolder();
