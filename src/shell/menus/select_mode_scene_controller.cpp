@@ -18,9 +18,17 @@ REGISTER_COMPONENT(SelectModeSceneController);
 
 void SelectModeSceneController::Describe(platform::Schema& schema) {
     SceneBase::Describe(schema);
+    schema.Field("backButton", backButton);
     schema.Action("NormalVersionButton_Click", [] { Choose(GameMode::Normal); });
     schema.Action("JapanVersionButton_Click", [] { Choose(GameMode::Japan); });
     schema.Action("NewStoryVersion_Click", [] { Choose(GameMode::Story); });
+    schema.Action("BackButton_Click", [] { Scene::Load(Scenes::MainMenu); });
+}
+
+void SelectModeSceneController::Start() {
+    SceneBase::Start();
+    if (!IsGameRunning()) return;
+    backButton->SetShown(Scene::PrevScene() == Scenes::MainMenu);
 }
 
 }  // namespace zarvo
