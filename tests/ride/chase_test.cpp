@@ -2,6 +2,7 @@
 #include "ride/chase/runner_hero_controller.h"
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
+#include "shell/players/user.h"
 #include "shell/scenes/scene.h"
 #include "storyrun/line/story_line.h"
 #include "support/game_test.h"
@@ -12,14 +13,14 @@ namespace {
 
 using namespace zarvo;
 
-// The story's second chase, on an empty road.
+// The story's second chase, on an empty road, with the offers window still open.
 class ChaseTest : public GameTest {
 protected:
     void SetUp() override {
         Boot("store TUV-story_main-story 12.0\nstore TUV-_coins 1000");
         Play("until tappable NormalButton");
         Story().LoadNextRun();
-        Play("until tappable PauseButton");
+        Play("until tappable PlainStartButton");
         Environment::Instance->SetEnabled(false);
     }
 
@@ -27,13 +28,12 @@ protected:
     static HeroController& Runner() { return *Gameplay::CurrentHero(); }
 };
 
-// On foot there is no head start to buy: he runs at once.
 TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefAndHisMetresCount) {
     const float startX = Runner().X();
-    Play("wait 1\nexpect hidden StartOffersWindow");
-    EXPECT_GT(Runner().X(), startX);
+    Play("wait 5");
+    EXPECT_EQ(Runner().X(), startX) << "he must wait for the window";
 
-    Play("press WheelieButton\nuntil log Thief caught within 15");
+    Play("tap PlainStartButton\nwait 1\npress WheelieButton\nuntil log Thief caught within 15");
     EXPECT_TRUE(NodeAt("Donkey").IsUnder(Runner().GetNode()));
     Runner().Crash(nullptr);
     Play("wait 2\nexpect stored TUV-story_main-story > 12.05");
@@ -41,7 +41,7 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefAndHisMetresCount) {
 
 // As when the player has left for the menu and the curtain is closing.
 TEST_F(ChaseTest, AnActingRunnerRunsThroughWhatStandsInHisWay) {
-    Play("wait 1");
+    Play("tap PlainStartButton\nwait 1");
     Obstacle* barrier = nullptr;
     for (const auto& obstacle : Environment::Instance->GetNode().GetAllInChildren<Obstacle>())
         if (obstacle->collidingType == ObstacleCollidingType::Collider) barrier = obstacle.Get();
@@ -54,13 +54,18 @@ TEST_F(ChaseTest, AnActingRunnerRunsThroughWhatStandsInHisWay) {
     EXPECT_GT(Runner().X(), barrier->X());
 }
 
+TEST_F(ChaseTest, AHeadStartIsRefunded) {
+    Play("tap StartOffersWindow/Offer1\nexpect stored TUV-_coins < 1000\ntap LetsGoButton");
+    EXPECT_EQ(User::CurrentUser->Coins(), 1000);
+}
+
 TEST_F(ChaseTest, SomeoneWalksUpToTheFallenRunnerAndNothingIsCommitted) {
     const char* story = R"(story: [{amount: 100, triggers: [{percent: 0.01, type: WaitUntilCrash, actions: [
         {type: ConversationSomeOne, template: road_story/walk_ins/thief,
          conversationTemplate: road_story/conversations/thief_gives_up}]}]}])";
     platform::Schema::Fill(Story(), platform::Value::Parse(story, "test"), {});
     Story().SetAndSave(0, 0);
-    Play("wait 1");
+    Play("tap PlainStartButton\nwait 1");
     Runner().Crash(nullptr);
     Play(
         "while hidden GameOverMenu within 60\ntap-if-shown DialogScreen\nend\n"

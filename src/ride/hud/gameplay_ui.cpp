@@ -42,9 +42,6 @@ void GameplayUI::Begin() {
     phoneIndicator->OnDone.Subscribe(this, [] { NormalGamePlay::Instance->heroController->PickupPhone(); });
     if (mapIndicatorPanel) mapIndicatorPanel->Deactivate();
 
-    // There is no head start on foot: the chase begins as soon as it is there.
-    if (!NormalGamePlay::Instance) return ReadyToStart();
-
     startOffersWindow->OnClose.Subscribe(this, &GameplayUI::OffersClosed);
     if (GameController::Instance->currentStory->CurrentStoryPart().type != StoryPartType::HaveItem) {
         return startOffersWindow->Activate();
@@ -55,7 +52,11 @@ void GameplayUI::Begin() {
 
 void GameplayUI::OffersClosed() {
     const StartOffer* offer = startOffersWindow->SelectedOffer();
-    if (offer) NormalGamePlay::Instance->heroController->Rush(offer->meters, offer->time);
+    if (offer && NormalGamePlay::Instance) {
+        NormalGamePlay::Instance->heroController->Rush(offer->meters, offer->time);
+    } else if (offer) {
+        User::CurrentUser->RefundCoins(offer->price);  // there is no head start on foot
+    }
     ReadyToStart();
 }
 
