@@ -152,10 +152,10 @@ TEST_F(ConversationTest, ARefusedTopicBringsTheQuestionsBack) {
         "RightButton");
 }
 
-TEST_F(ConversationTest, TheMenuSaysHowItIsLeftAndEscapeLeavesIt) {
+TEST_F(ConversationTest, TheMenusLastEntryLeavesItAndSoDoesEscape) {
     StartAt(0, 5);
     Play(
-        "tap LessonMarker\nuntil tappable Question4\nexpect text Question4 هیچی\nkey Escape\nuntil tappable "
+        "tap LessonMarker\nuntil tappable Question4\nexpect text Question4 ...\nkey Escape\nuntil tappable "
         "RightButton\nexpect hidden QuestionMenu");
     EXPECT_EQ(Place(), std::pair(0, 5));
 }

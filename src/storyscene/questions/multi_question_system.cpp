@@ -14,7 +14,7 @@ namespace zarvo {
 namespace {
 
 // Leaves the menu with the topics that are still unheard.
-constexpr char kClosingEntry[] = "فعلاً هیچی";  // Nothing for now
+constexpr char kClosingEntry[] = "...";
 
 }  // namespace
 
