@@ -42,6 +42,7 @@ void KeyControl::Describe(Schema& schema) {
     schema.Field("left", left);
     schema.Field("right", right);
     schema.Field("stick", stick);
+    schema.Field("yieldTo", yieldTo);
 }
 
 void KeyControl::Update() {
@@ -71,6 +72,7 @@ Vector2 KeyControl::Direction(bool (Keys::*isActive)() const) const {
 }
 
 void KeyControl::PutFingerDown() {
+    if (yieldTo && FindTapPoint(*yieldTo)) return;
     const auto point = FindTapPoint(GetNode());
     if (!point) return;
     finger = Input::NewTouchId();

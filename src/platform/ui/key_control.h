@@ -42,6 +42,8 @@ private:
     Keys right;
     // The direction keys steer one lasting drag, instead of making a swipe each.
     bool stick = false;
+    // A control nearer the player's task, to which the keys are left while a finger could reach it.
+    Ref<Node> yieldTo;
 
     std::optional<int> finger;
     Vector2 pressPosition;
