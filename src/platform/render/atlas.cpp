@@ -117,6 +117,7 @@ void Atlas::Redraw(Entry& entry, const PictureInfo& picture) {
         return std::any_of(entry.copies.begin() + level, entry.copies.end(),
                            [](const Copy& copy) { return copy.own != nullptr; });
     };
+    if (!drawnOver(0)) return;
     Bitmap pixels = PixelsOf(picture);
     for (int level = 0; drawnOver(level); pixels = pixels.Halved(), ++level) {
         Copy& copy = entry.copies[level];
