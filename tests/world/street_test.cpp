@@ -160,8 +160,8 @@ TEST_F(Street, TheSignCountsDownEveryKilometre) {
     StartRun();
     auto& sign = NodeAt("DistanceSign").Require<RoadTablet>();
     sign.Activate(8, 1300, "Karaj");
-    Play("expect text DistanceSign 1");
-    Play("wait 4\nexpect not text DistanceSign 1");
+    Play("expect text DistanceSign \"1 کیلومتر\"");            // 1 kilometre
+    Play("wait 4\nexpect text DistanceSign \"چیزی نمونده\"");  // nearly there
     EXPECT_EQ(sign.GetNode().X(), 1008);
     Hero().GetNode().SetX(1020);
     Play("until hidden DistanceSign within 1");

@@ -6,6 +6,7 @@
 #include "platform/content/display_text.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/log.h"
+#include "platform/core/unicode.h"
 #include "platform/core/world.h"
 #include "platform/storage/settings.h"
 #include "player.h"
@@ -49,12 +50,51 @@ bool IsStored(const Player&, const Words& words) {
     return Compare(stored, words[1], wanted);
 }
 
+// Marks that no text holds, around each number.
+constexpr char16_t kNumberStarts = u'\uE000';
+constexpr char16_t kNumberEnds = u'\uE001';
+
+// The digit's value, or -1.
+int DigitValue(char16_t c) {
+    for (const char16_t zero : {u'0', u'۰', u'٠'}) {
+        if (c >= zero && c <= zero + 9) return c - zero;
+    }
+    return -1;
+}
+
+bool IsDigitAt(std::u16string_view text, std::size_t at) {
+    return at < text.size() && DigitValue(text[at]) >= 0;
+}
+
+// Each number in Latin digits, without its thousands separators and with '.' for its decimal point, between
+// marks.
+std::u16string MarkNumbers(std::string_view text) {
+    constexpr std::u16string_view kThousands = u",٬";
+    constexpr std::u16string_view kDecimalPoints = u"./٫";
+    const std::u16string wide = platform::ToUtf16(text);
+    std::u16string marked;
+    for (std::size_t at = 0; at < wide.size();) {
+        if (!IsDigitAt(wide, at)) {
+            marked += wide[at++];
+            continue;
+        }
+        marked += kNumberStarts;
+        for (; IsDigitAt(wide, at); ++at) {
+            marked += static_cast<char16_t>(u'0' + DigitValue(wide[at]));
+            if (!IsDigitAt(wide, at + 2)) continue;
+            if (kThousands.find(wide[at + 1]) != kThousands.npos) ++at;
+            if (kDecimalPoints.find(wide[at + 1]) != kDecimalPoints.npos) marked += u'.', ++at;
+        }
+        marked += kNumberEnds;
+    }
+    return marked;
+}
+
 bool ShowsText(const Player&, const Words& words) {
     const std::string typed = Join(words, 1);
     const auto shaped = platform::DisplayText::FromContent(platform::Value().WithText(typed));
     const std::string shown = TextsUnder(words[0]);
-    return !FindShown(words[0]).empty() &&
-           (shown.find(typed) != shown.npos || shown.find(shaped.Shaped()) != shown.npos);
+    return !FindShown(words[0]).empty() && (ShowsWithin(shown, typed) || ShowsWithin(shown, shaped.Shaped()));
 }
 
 bool HasRidden(const Player&, const Words& metres) {
@@ -84,6 +124,10 @@ const std::map<std::string, Condition> kConditions = {
 };
 
 }  // namespace
+
+bool ShowsWithin(std::string_view shown, std::string_view wanted) {
+    return MarkNumbers(shown).find(MarkNumbers(wanted)) != std::u16string::npos;
+}
 
 bool Holds(const Player& player, const Words& condition) {
     const auto found = condition.size() < 2 ? kConditions.end() : kConditions.find(condition[0]);
