@@ -10,6 +10,8 @@
 #include "shell/players/user.h"
 #include "shell/scenes/loading.h"
 #include "shell/scenes/scene.h"
+#include "storyscene/episodes/story_data.h"
+#include "storyscene/episodes/tovik_data.h"
 #include "support/game_test.h"
 #include "text/text_dictionary.h"
 
@@ -98,6 +100,48 @@ TEST_F(Players, AFaultyVersionEndsOnTheUpdateScene) {
     Play("store-text fvs \"1,, " + GameController::Instance->VersionText() +
          " \"\nrestart\nwait 5\nexpect scene Update");
     EXPECT_TRUE(User::CurrentUser);
+}
+
+TEST_F(Players, AFinishedStoryAndItsUnlocksStayWithThePlayerWhoEarnedThem) {
+    Boot();
+    TovikData::Instance->Episodes.back().SetIsDone(true);
+    StoryData::SetSfandBoxPurchased(true);
+    GameController::Instance->RegisterNewUser();
+    Enter("Reza");
+    Play("until scene SelectMode\ntap StoryButton\ntap StartButton\nuntil scene StoryLoader");
+    EXPECT_FALSE(StoryData::SfandBoxPurchased());
+
+    User::Load("abc");
+    EXPECT_FALSE(TovikData::Instance->CanPlay());
+    EXPECT_TRUE(StoryData::SfandBoxPurchased());
+}
+
+TEST_F(Players, WhatWasOnceKeptForTheWholeDeviceStaysWithEachPlayerOfThatTime) {
+    // "sara" folds to the prefix LTKT.
+    Play(R"(store userslist abc;sara;
+            store LastUser abc
+            store Episode3IsDone 1
+            store SfandBoxPurchased 1
+            store SfandFoodPurchased 0
+            until scene SelectMode)");
+    EXPECT_FALSE(TovikData::Instance->CanPlay());
+    EXPECT_TRUE(StoryData::SfandBoxPurchased());
+    EXPECT_FALSE(StoryData::SfandFoodPurchased());
+    Play(R"(expect stored LTKT-Episode3IsDone == 1
+            expect stored LTKT-SfandBoxPurchased == 1
+            expect not stored LTKT-SfandFoodPurchased
+            expect not stored Episode3IsDone
+            expect not stored SfandBoxPurchased
+            expect not stored SfandFoodPurchased
+            restart
+            until scene SelectMode)");
+    EXPECT_FALSE(TovikData::Instance->CanPlay());
+
+    GameController::Instance->RegisterNewUser();
+    Enter("Reza");
+    Play("until scene SelectMode");
+    EXPECT_TRUE(TovikData::Instance->CanPlay());
+    EXPECT_FALSE(StoryData::SfandBoxPurchased());
 }
 
 TEST(DamagedSave, IsSetAsideAndTheGameStartsWithANewPlayer) {

@@ -56,7 +56,7 @@ TEST_P(RestartTest, EveryCheckPointLeadsOnAndFiresExactlyWhatItsRecordHolds) {
             EventManager::Instance->Events,
             UnorderedElementsAreArray(StoryData::Instance->GetEpisodeEvents(episode, checkPoint + 1)));
     }
-    Play(platform::Format("expect stored Episode{}IsDone == 1", episode + 1));
+    Play(platform::Format("expect stored TUV-Episode{}IsDone == 1", episode + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, RestartTest, testing::Range(0, 3));

@@ -61,6 +61,10 @@ void PlayerData::DeleteKey(std::string_view key) {
     Settings::Delete(GetKey(key));
 }
 
+void PlayerData::SetInt(std::string_view username, std::string_view key, int value) {
+    Settings::SetInt(KeyOf(ConvertUnicodeNameToAsciiName(username), key), value);
+}
+
 float PlayerData::GetFloat(std::string_view username, std::string_view key, float defaultValue) {
     return Settings::GetFloat(KeyOf(ConvertUnicodeNameToAsciiName(username), key), defaultValue);
 }

@@ -22,6 +22,7 @@ public:
     static void DeleteKey(std::string_view key);
 
     // The same for a player who need not be the current one.
+    static void SetInt(std::string_view username, std::string_view key, int value);
     static float GetFloat(std::string_view username, std::string_view key, float defaultValue);
     static void SetFloat(std::string_view username, std::string_view key, float value);
 };

@@ -90,6 +90,14 @@ bool User::WouldShareSave(std::string_view username) {
     return std::ranges::count(GetUsersList(), prefixOf(username), prefixOf) > 0;
 }
 
+void User::HandDeviceFlagToPlayers(std::string_view key) {
+    if (!Settings::HasKey(key)) return;
+    if (Settings::GetInt(key) == 1) {
+        for (const std::string& player : GetUsersList()) PlayerData::SetInt(player, key, 1);
+    }
+    Settings::Delete(key);
+}
+
 platform::Event<const std::string&>& User::OnLoad() {
     return ThePlayers().onLoad;
 }

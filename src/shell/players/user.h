@@ -54,6 +54,10 @@ public:
     // Whether the name folds to the key prefix of a stored player.
     static bool WouldShareSave(std::string_view username);
 
+    // An int flag that older versions kept once for the whole device becomes the flag of each player known
+    // then, so no one loses what was set; players registered later start without it.
+    static void HandDeviceFlagToPlayers(std::string_view key);
+
     // Raised with the shown name at the end of every Load.
     static platform::Event<const std::string&>& OnLoad();
 

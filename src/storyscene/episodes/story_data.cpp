@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/content/schema.h"
-#include "platform/storage/settings.h"
 #include "shell/players/player_data.h"
 #include "shell/players/user.h"
 #include "storyscene/events/event_manager.h"
@@ -132,19 +131,23 @@ bool StoryData::IsOwed(const std::string& endEvent) const {
 }
 
 bool StoryData::SfandBoxPurchased() {
-    return platform::Settings::GetInt(kBoxKey, 0) == 1;
+    return PlayerData::GetInt(kBoxKey, 0) == 1;
 }
 
 bool StoryData::SfandFoodPurchased() {
-    return platform::Settings::GetInt(kFoodKey, 0) == 1;
+    return PlayerData::GetInt(kFoodKey, 0) == 1;
 }
 
 void StoryData::SetSfandBoxPurchased(bool isPurchased) {
-    platform::Settings::SetInt(kBoxKey, isPurchased);
+    PlayerData::SetInt(kBoxKey, isPurchased);
 }
 
 void StoryData::SetSfandFoodPurchased(bool isPurchased) {
-    platform::Settings::SetInt(kFoodKey, isPurchased);
+    PlayerData::SetInt(kFoodKey, isPurchased);
+}
+
+void StoryData::HandDeviceUnlocksToPlayers() {
+    for (const char* key : {kBoxKey, kFoodKey}) User::HandDeviceFlagToPlayers(key);
 }
 
 }  // namespace zarvo

@@ -58,11 +58,12 @@ public:
     void KeepReceipt(const std::string& endEvent);
     bool IsOwed(const std::string& endEvent) const;
 
-    // The parcel and food deliveries, which the story unlocks for every player of the device.
+    // The parcel and food deliveries, which the story unlocks for the current player.
     static bool SfandBoxPurchased();
     static bool SfandFoodPurchased();
     static void SetSfandBoxPurchased(bool isPurchased);
     static void SetSfandFoodPurchased(bool isPurchased);
+    static void HandDeviceUnlocksToPlayers();
 
     platform::Event<int, int> OnReachCheckPoint;  // episode, check point
     std::vector<Episode> Episodes;

@@ -2,9 +2,16 @@
 
 #include "platform/content/scene_loader.h"
 #include "platform/content/schema.h"
-#include "platform/storage/settings.h"
+#include "shell/players/player_data.h"
+#include "shell/players/user.h"
+#include "storyscene/episodes/story_data.h"
 
 namespace zarvo {
+namespace {
+
+constexpr char kDoneKey[] = "IsDone";
+
+}  // namespace
 
 REGISTER_COMPONENT(TovikData);
 
@@ -13,11 +20,11 @@ void TovikData::Episode::Describe(platform::Schema& schema) {
 }
 
 bool TovikData::Episode::IsDone() const {
-    return platform::Settings::GetInt(Name + "IsDone", 0) == 1;
+    return PlayerData::GetInt(Name + kDoneKey, 0) == 1;
 }
 
 void TovikData::Episode::SetIsDone(bool isDone) const {
-    platform::Settings::SetInt(Name + "IsDone", isDone);
+    PlayerData::SetInt(Name + kDoneKey, isDone);
 }
 
 void TovikData::Describe(platform::Schema& schema) {
@@ -26,6 +33,9 @@ void TovikData::Describe(platform::Schema& schema) {
 
 void TovikData::Start() {
     platform::SceneLoader::KeepAlive(GetNode());
+    // Before any player is loaded.
+    for (const Episode& episode : Episodes) User::HandDeviceFlagToPlayers(episode.Name + kDoneKey);
+    StoryData::HandDeviceUnlocksToPlayers();
 }
 
 }  // namespace zarvo

@@ -7,7 +7,7 @@
 
 namespace zarvo {
 
-// Which episodes of the walk-around story have been finished on this device. It lives as long as the game.
+// Which episodes of the walk-around story the current player has finished. It lives as long as the game.
 class TovikData final : public platform::Component {
 public:
     struct Episode {
