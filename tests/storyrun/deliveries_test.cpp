@@ -313,6 +313,7 @@ TEST_F(DeliveriesTest, OnFootAnObstacleBlocksHimButCannotShutHimIn) {
     EXPECT_GT(porter.X(), cart.X() + cart.RightX());
 }
 
+// The street coins of the round's statistics are what the street's coins paid.
 TEST_F(DeliveriesTest, ACoinIsWorthOneFromTheSaddleAndItsValueOnFoot) {
     StartRun(KavexBox);
     const auto putGoldCoin = [](float x) {
@@ -320,15 +321,18 @@ TEST_F(DeliveriesTest, ACoinIsWorthOneFromTheSaddleAndItsValueOnFoot) {
         coin.Activate(x, Hero().Lane());
         return coin.value;
     };
+    const GameSession& round = GameController::Instance->gameSession;
     const int value = putGoldCoin(Hero().X() + 3);
     ASSERT_GT(value, 1);
     Load(1);
     Play("pull-up\nwait 1");
     EXPECT_EQ(Coins(), 1);
+    EXPECT_EQ(round.Coins(), 1);
 
     putGoldCoin(Hero().X() - 2);
     Play("drag -200 0 1.5");
     EXPECT_EQ(Coins(), 1 + value);
+    EXPECT_EQ(round.Coins(), 1 + value);
 }
 
 TEST_F(DeliveriesTest, SpeedRisesOneTierWithEachPaymentUpToTheLast) {

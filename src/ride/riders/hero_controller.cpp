@@ -72,8 +72,9 @@ void HeroController::TakeCoins() {
     for (Coin* coin : Environment::Instance->GetCollectedCoins(lane, StartX(), EndX())) {
         if (coin->AlreadyTaken()) continue;
         coin->DoInteract();
-        GameController::Instance->EarnedMoney(coin->value);
-        CoinTaken(coin->value);
+        const int worth = CoinWorth(coin->value);
+        GameController::Instance->EarnedMoney(worth);
+        CoinTaken(worth);
     }
 }
 

@@ -68,8 +68,11 @@ protected:
     // His fall, between isAlive turning false and OnDie.
     virtual void Crashed(Obstacle* obstacle) = 0;
 
+    // What a coin of this value from the road is worth to this rider: the session counts that much.
+    virtual int CoinWorth(int value) const { return value; }
+
     // What a coin from the road does for the player, besides counting in the session.
-    virtual void CoinTaken(int /*value*/) {}
+    virtual void CoinTaken(int /*worth*/) {}
 
     // The pieces of a step. The two that may crash him say whether they did.
     void CountStep(float step, bool isBraking, bool isDoingWheelie) const;

@@ -26,6 +26,7 @@ REGISTER_COMPONENT(StoryHeroController);
 namespace {
 
 constexpr float kMostBrakeForLaneChange = 0.5f;
+constexpr int kStreetCoinWorth = 1;  // coins
 constexpr float kSecondsBetweenWheelieRemarks = 10;
 constexpr float kWheelieRemarkChance = 0.33f;
 constexpr float kFarewellExpirySeconds = 5;
@@ -104,8 +105,13 @@ void StoryHeroController::BrakeRamped() {
     (isStanding ? OnFullStop : OnMoveFromFullStop).Raise();
 }
 
-void StoryHeroController::CoinTaken(int) {
-    User::CurrentUser->AddCoins(1);
+// From the saddle every coin pays the same, whatever it shows.
+int StoryHeroController::CoinWorth(int) const {
+    return kStreetCoinWorth;
+}
+
+void StoryHeroController::CoinTaken(int worth) {
+    User::CurrentUser->AddCoins(worth);
 }
 
 void StoryHeroController::MeetWhatIsInLane() {

@@ -76,7 +76,8 @@ private:
     const BikeItemSrtuct& SelectedBikeItem() const override;
     bool CanChangeLaneTo(int newLane) const override;
     void BrakeRamped() override;
-    void CoinTaken(int value) override;
+    int CoinWorth(int value) const override;
+    void CoinTaken(int worth) override;
     void MeetWhatIsInLane() override;
     void Crashed(Obstacle* obstacle) override;
 
