@@ -1,3 +1,4 @@
+#include "economy/quests/quest_manager.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
@@ -30,8 +31,15 @@ using enum DeliveryType;
 // A delivery run through a street in which nobody stands but whom the test puts there.
 class DeliveriesTest : public GameTest {
 protected:
-    void StartRun(DeliveryType type) {
+    // `quests` replaces the game's list of quests, in its content's form.
+    void StartRun(DeliveryType type, const std::string& quests = "") {
         Boot();
+        if (!quests.empty()) {
+            platform::Schema::Fill(
+                *QuestManager::Instance,
+                platform::Value::Parse("{repeatQuestsTimes: 1, quests: " + quests + "}", "test"), {});
+            User::Load("abc");
+        }
         Play("until tappable StoryButton");
         StoryModeGamePlay::Launch(type);
         Play("until tappable BrakeButton");
@@ -333,6 +341,16 @@ TEST_F(DeliveriesTest, ACoinIsWorthOneFromTheSaddleAndItsValueOnFoot) {
     Play("drag -200 0 1.5");
     EXPECT_EQ(Coins(), 1 + value);
     EXPECT_EQ(round.Coins(), 1 + value);
+}
+
+TEST_F(DeliveriesTest, AQuestDoneInTheRunNamesTheObstacleOfThisStreet) {
+    StartRun(KavexBox,
+             "[{type: NearMissObstacle, param: [1, 6]}, {type: Horn, param: [99]}, {type: Wheelie, param: "
+             "[9999]}]");
+    Send<Obstacle>("Obstacles/MelonCrates", 3.5f, Hero().Lane());
+    Play("swipe up\nwait 0.3");
+    Send<Obstacle>("Obstacles/Bin", 5, Hero().Lane());
+    Play("until shown QuestsDonePanel within 20\nexpect text QuestsDonePanel/TopSheet \"بار هندونه\"");
 }
 
 TEST_F(DeliveriesTest, SpeedRisesOneTierWithEachPaymentUpToTheLast) {

@@ -3,7 +3,7 @@
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "shell/helpers/strings.h"
-#include "world/streets/normal_gameplay_environment.h"
+#include "world/streets/street_environment.h"
 
 namespace zarvo {
 
@@ -33,8 +33,8 @@ void QuestTextTranslator::Describe(platform::Schema& schema) {
 }
 
 std::string QuestTextTranslator::GetObstacleName(int index) const {
-    if (NormalGameplayEnvironment::Instance)
-        return NormalGameplayEnvironment::Instance->GetObstacleName(index);
+    // The riders report an obstacle by its place in the list of the street they ride, whichever kind it is.
+    if (StreetEnvironment::Instance) return StreetEnvironment::Instance->GetObstacleName(index);
     return platform::Format(generalObstacle, index);
 }
 
