@@ -10,6 +10,7 @@
 #include "world/cities/guard_rail.h"
 #include "world/cities/tunnel.h"
 #include "world/environment.h"
+#include "world/pickups/coin.h"
 #include "world/traffic/car.h"
 
 namespace {
@@ -110,6 +111,41 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInIts
     EXPECT_FALSE(tunnel.IsActive());
     EXPECT_TRUE(Road().GetObstaclesInTheWay(3, 100, 102).empty());
     EXPECT_EQ(TimesDrawn(sky), 1);
+}
+
+TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSent) {
+    RideInto(Environments::JadeShomaal);
+    platform::Schema::Fill(
+        Road(),
+        platform::Value::Parse("{obstaclesDistance: 3, peopleDistance: 3, moveDistance: 3, "
+                               "moveChance: 1, carsDistance: 3, coinsDistance: 3}",
+                               "test"),
+        {});
+    auto& tunnel = NodeAt("Tunnel").Require<Tunnel>();
+    tunnel.Activate(60, 60);
+    const auto shownUnder = [](const std::string& parent) {
+        int shown = 0;
+        for (const auto& child : NodeAt(parent).Children()) shown += child->IsShown();
+        return shown;
+    };
+    const auto hideAll = [](const std::string& parent) {
+        for (const auto& object : NodeAt(parent).GetAllInChildren<EnvironmentObject>()) object->Deactivate();
+    };
+    hideAll("Obstacles");
+    hideAll("People");
+    hideAll("StuntPad");
+    int coins = 0;
+    while (tunnel.IsActive()) {
+        player.Step();
+        ASSERT_EQ(shownUnder("Obstacles") + shownUnder("People"), 0) << "at " << Hero().X();
+        ASSERT_FALSE(NodeAt("StuntPad").IsShown()) << "at " << Hero().X();
+        for (const auto& coin : platform::World::Current().Root().GetAllInChildren<Coin>())
+            coins += coin->IsActive();
+    }
+    EXPECT_GT(coins, 0);
+    EXPECT_GT(shownUnder("Cars"), 0);
+    Play("wait 1");
+    EXPECT_GT(shownUnder("Obstacles") + shownUnder("People"), 0);
 }
 
 }  // namespace

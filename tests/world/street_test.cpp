@@ -1,14 +1,56 @@
+#include "platform/audio/audio_source.h"
+#include "platform/content/schema.h"
+#include "platform/render/sprite.h"
+#include "support/hearing_test.h"
 #include "support/run_test.h"
 #include "world/people/npc_chaser.h"
+#include "world/people/npc_hitchhiker.h"
+#include "world/people/npc_passer_by.h"
 #include "world/people/npc_thrower.h"
 #include "world/pickups/coin.h"
+#include "world/pickups/move_place.h"
 #include "world/streets/road_tablet.h"
 #include "world/traffic/car.h"
 
 namespace {
 
 using namespace zarvo;
-using Street = RunTest;
+
+class Street : public RunTest {
+protected:
+    // Only the kinds given are sent, at the gaps given; the rider stands, so only the test moves the
+    // distance.
+    static void SendOnly(const std::string& gaps) {
+        Hero().isMoving = false;
+        platform::Schema::Fill(Road(),
+                               platform::Value::Parse("{obstaclesDistance: 100000, carsDistance: 100000, "
+                                                      "peopleDistance: 100000, moveDistance: 100000, "
+                                                      "coinsDistance: 100000}",
+                                                      "test"),
+                               {});
+        platform::Schema::Fill(Road(), platform::Value::Parse(gaps, "test"), {});
+        Road().SetEnabled(true);
+    }
+
+    void StepAt(float metres) {
+        HUD::Instance->SetDistanceCovered(metres);
+        player.Step();
+    }
+
+    // What stands in the street of the given kind, other than cars; it is cleared away for the next step.
+    template <class T>
+    static std::vector<T*> Sent() {
+        std::vector<T*> sent;
+        for (const auto& object : platform::World::Current().Root().GetAllInChildren<T>()) {
+            if (!object->IsActive() || dynamic_cast<Car*>(object.Get())) continue;
+            sent.push_back(object.Get());
+            object->Deactivate();
+        }
+        return sent;
+    }
+
+    static platform::AudioSource& Voices() { return NodeAt("Voices").Require<platform::AudioSource>(); }
+};
 
 TEST_F(Street, ContactSpansIncludeTheirEnds) {
     StartRun();
@@ -32,6 +74,74 @@ TEST_F(Street, ContactSpansIncludeTheirEnds) {
     EXPECT_EQ(Road().GetObstaclesBetweenLanes(3, 2, 0, 20).size(), 1u);
     EXPECT_TRUE(Road().GetObstaclesBetweenLanes(1, 2, 0, 20).empty());
     EXPECT_EQ(Put("CharityBox", 9, 3).Lane(), 0) << "it stands only on the pavement";
+}
+
+TEST_F(Street, EachKindIsSentOnceItsGapHasBeenRiddenSinceTheLast) {
+    StartRun();
+    SendOnly("{obstaclesDistance: 30, coinsDistance: 25}");
+    // A row of coins adds 10 m to its gap.
+    const struct {
+        float metres;
+        size_t obstacles;
+        bool isCoinRow;
+    } kSteps[] = {{1000, 1, true}, {1029.5f, 0, false}, {1030, 1, false}, {1034.5f, 0, false},
+                  {1035, 0, true}, {1059.5f, 0, false}, {1060, 1, false}, {1070, 0, true}};
+    for (const auto& [metres, obstacles, isCoinRow] : kSteps) {
+        StepAt(metres);
+        EXPECT_EQ(Sent<Obstacle>().size(), obstacles) << "at " << metres;
+        const std::vector<Coin*> row = Sent<Coin>();
+        ASSERT_EQ(row.size() >= 3, isCoinRow) << "at " << metres;
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_EQ(row[i]->Lane(), row[0]->Lane());
+            EXPECT_NEAR(std::abs(row[i]->X() - row[i - 1]->X()), 1, 0.001f) << "coins lie a metre apart";
+        }
+    }
+}
+
+TEST_F(Street, AtMostOneHitchhikerStandsInAScene) {
+    StartRun();
+    SendOnly("{peopleDistance: 10, hitchhikerChance: 1}");
+    int hitchhikers = 0;
+    int others = 0;
+    for (int send = 0; send < 6; ++send) {
+        StepAt(1000 + 10.f * send);
+        for (const NPC* person : Sent<NPC>()) {
+            (dynamic_cast<const NPCHitchhiker*>(person) ? hitchhikers : others)++;
+        }
+    }
+    EXPECT_EQ(hitchhikers, 1);
+    EXPECT_EQ(others, 5);
+}
+
+TEST_F(Street, ThePadsChevronsAreLitOneAtATimeInTurn) {
+    StartRun();
+    auto& pad = Put<MovePlace>("StuntPad", 20);
+    std::vector<platform::Sprite*> chevrons;
+    for (int i = 1; i <= 4; ++i)
+        chevrons.push_back(&NodeAt("StuntPad/Chevron" + std::to_string(i)).Require<platform::Sprite>());
+    const auto lit = [&] {
+        int found = -1;
+        for (size_t i = 0; i < chevrons.size(); ++i) {
+            const float alpha = chevrons[i]->GetColor().a;
+            if (alpha == 1) {
+                EXPECT_EQ(found, -1) << "two are lit";
+                found = static_cast<int>(i);
+            } else {
+                EXPECT_FLOAT_EQ(alpha, 0.4f);
+            }
+        }
+        return found;
+    };
+    std::vector<int> turns{lit()};
+    for (int step = 0; step < 60; ++step) {
+        player.Step();
+        if (lit() != turns.back()) turns.push_back(lit());
+    }
+    ASSERT_GE(turns.size(), 6u);
+    for (size_t i = 0; i < turns.size(); ++i) EXPECT_EQ(turns[i], static_cast<int>(i % 4)) << i;
+
+    pad.Activate(Hero().EndX() + 20, Hero().Lane());
+    EXPECT_EQ(lit(), 0) << "a pad placed again starts from the first";
 }
 
 TEST_F(Street, ACoinPaysOnceAndReturnsToItsPool) {
@@ -58,6 +168,67 @@ TEST_F(Street, ACarSwervesWhereItCanAndElseWaits) {
     Put<Car>("Car 1", 4, 1);
     Play("wait 4");
     EXPECT_EQ(car.Lane(), 2);
+}
+
+TEST_F(Street, TheHornNamesTheNearestCarAhead) {
+    StartRun();
+    Hero().isMoving = false;
+    // Three cars of different models.
+    std::vector<Car*> cars;
+    for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
+        if (std::ranges::none_of(cars, [&](const Car* other) { return other->carType == car->carType; }))
+            cars.push_back(car.Get());
+    }
+    ASSERT_GE(cars.size(), 3u);
+    const int lane = Hero().Lane();
+    cars[0]->Activate(Hero().X() + 30, lane);
+    cars[1]->Activate(Hero().X() + 12, lane);
+    cars[2]->Activate(Hero().X() - 0.5f, lane);
+    EXPECT_EQ(Road().Horn(lane, Hero().X()), cars[1]->carType);
+    EXPECT_EQ(Road().Horn(lane, Hero().X() + 40), CarType::None);
+}
+
+TEST_F(Street, ACarThatStoppedForAnObstacleMovesOffOnceItIsGone) {
+    StartRun();
+    Hero().isMoving = false;
+    const Car& car = Put<Car>("Car 1", 4, 1);
+    Obstacle& barrier = Put("Barrier", 12, 1);
+    Put("Bin", 11, 2);
+    Play("wait 4");
+    ASSERT_EQ(car.State(), CarState::Stopped);
+    barrier.Deactivate();
+    Play("wait 2");
+    const float x = car.X();
+    Play("wait 1");
+    EXPECT_EQ(car.State(), CarState::Moving);
+    EXPECT_EQ(car.Lane(), 1);
+    EXPECT_GT(car.X(), x + 1);
+}
+
+TEST_F(Street, APasserBysCurseIsAnsweredWithAnApologyOnceItEnds) {
+    StartRun();
+    ASSERT_TRUE(player.WaitUntil([] { return !Voices().IsPlaying(); }, 20));
+    const struct {
+        const char* person;
+        bool isAnswered;
+    } kCases[] = {{"Merchant", false}, {"Man", true}};  // an Isfahani takes no apology
+    for (const auto& [person, isAnswered] : kCases) {
+        SCOPED_TRACE(person);
+        auto& passerBy = Put<NPCPasserBy>(person, 3, 0);
+        passerBy.Scare();
+        const auto& mouth = passerBy.GetNode().Require<platform::AudioSource>();
+        ASSERT_TRUE(mouth.IsPlaying());
+        const float curse = mouth.Clip().Length();
+        Play(platform::Format("wait {}", curse - 0.2f));
+        EXPECT_FALSE(Voices().IsPlaying()) << "the rider waits for the curse to end";
+        Play("wait 0.4");
+        EXPECT_EQ(Voices().IsPlaying(), isAnswered);
+        if (isAnswered) {
+            EXPECT_THAT(Voices().Clip().Name(), testing::HasSubstr("courier/apology"));
+        }
+        Play("wait 3");
+        passerBy.Deactivate();
+    }
 }
 
 TEST_F(Street, TheHornClearsTheLane) {
@@ -142,6 +313,67 @@ TEST_F(Street, ASlipperHitsOnlyInItsLane) {
 
     Put<NPCThrower>("Woman", 3);
     Play("tap HornButton\nuntil log \"crashed into Projectile\" within 8");
+}
+
+// Coins of the fixture's beep, on a world with nothing else in it.
+class CoinSound : public HearingTest {
+protected:
+    void Lay(int count) {
+        platform::Content::Provide("animations", "test/coin",
+                                   "{parameters: {collect: trigger}, clips: {spin: {length: 1}}}");
+        std::string coins;
+        for (int i = 0; i < count; ++i) {
+            coins += platform::Format(
+                "- {{name: Coin{}, Animator: {{machine: test/coin}}, Coin: {{myAnimator: ., coinSound: "
+                "beep}}}}\n",
+                i);
+        }
+        Open(coins);
+    }
+
+    void Take(int coin) {
+        At<zarvo::Coin>(platform::Format("Coin{}", coin)).DoInteract();
+        takenAt = mix.size();
+    }
+
+    void Record(float seconds) {
+        for (int step = platform::RoundToInt(seconds / platform::Time::kStepSeconds); step > 0; --step) {
+            world.Step();
+            platform::Mixer::Step();
+            const std::vector<float> more = platform::Mixer::Listen(platform::Time::kStepSeconds);
+            mix.insert(mix.end(), more.begin(), more.end());
+        }
+    }
+
+    // The pitch heard over a stretch that began so long after the last coin was taken.
+    double HertzAfterTheLast(double from, double to) const {
+        constexpr double kRate = 44100;
+        int waves = 0;
+        for (auto i = takenAt + static_cast<size_t>(from * kRate);
+             i < takenAt + static_cast<size_t>(to * kRate); ++i)
+            waves += mix[i - 1] < 0 && mix[i] >= 0;
+        return waves / (to - from);
+    }
+
+    std::vector<float> mix;
+    size_t takenAt = 0;
+};
+
+TEST_F(CoinSound, EachCoinOfAStreakRingsHigherAndAPauseStartsAgain) {
+    Lay(5);
+    Record(1);
+    // A beep at 1.3 times the pitch lasts 0.77 s; the one before it, 0.4 s earlier, ends after 0.43 s.
+    for (int coin = 0; coin < 4; ++coin) {
+        Take(coin);
+        Record(0.4f);
+    }
+    Record(0.4f);
+    EXPECT_NEAR(HertzAfterTheLast(0.45, 0.75), 440 * 1.3, 10);
+
+    Record(0.6f);
+    Take(4);
+    Record(0.5f);
+    EXPECT_NEAR(HertzAfterTheLast(0.1, 0.5), 440, 10);
 }
 
 // The widest phone has the most road behind the rider for her to fall back over.
