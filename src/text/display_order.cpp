@@ -56,17 +56,11 @@ size_t RunLength(Line line, size_t start) {
     return end - start + (end > start && IsOneOf(u"%", line, end));
 }
 
-char16_t Mirrored(char16_t c) {
-    constexpr Line kPairs = u"()[]<>«»";
-    const size_t index = kPairs.find(c);
-    return index == Line::npos ? c : kPairs[index ^ 1];
-}
-
 std::u16string InDisplayOrder(Line line) {
     std::u16string backwards;
     for (size_t at = 0; at < line.size();) {
         const Line run = line.substr(at, RunLength(line, at));
-        if (run.empty()) backwards += Mirrored(line[at++]);
+        if (run.empty()) backwards += PersianChar::Mirrored(line[at++]);
         backwards.append(run.rbegin(), run.rend());
         at += run.size();
     }

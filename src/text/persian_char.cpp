@@ -134,6 +134,12 @@ bool PersianChar::IsNumber(char16_t character) {
     return std::u16string_view(u"#$%*+-./0123456789").find(character) != std::u16string_view::npos;
 }
 
+char16_t PersianChar::Mirrored(char16_t character) {
+    constexpr std::u16string_view kPairs = u"()[]<>«»";
+    const size_t index = kPairs.find(character);
+    return index == std::u16string_view::npos ? character : kPairs[index ^ 1];
+}
+
 std::u16string PersianChar::Reshape(std::u16string_view text) {
     const auto at = [text](size_t index) { return index < text.size() ? text[index] : u' '; };
     std::u16string shaped;
@@ -171,6 +177,7 @@ std::u16string PersianChar::ReshapeWithLatinComma(std::u16string_view text) {
 std::string PersianChar::PersianDisplayText(std::string_view text) {
     std::u16string shown = Reshape(platform::ToUtf16(text));
     std::ranges::reverse(shown);
+    std::ranges::transform(shown, shown.begin(), Mirrored);
     for (auto run = shown.begin(); run != shown.end();) {
         run = std::find_if(run, shown.end(), IsNumber);
         const auto end = std::find_if_not(run, shown.end(), IsNumber);

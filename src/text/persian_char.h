@@ -10,7 +10,8 @@ class PersianChar final {
 public:
     enum class Shape { Isolated, Final, Initial, Medial };
 
-    // The joined text from right to left; only runs of number-like characters keep their order.
+    // The joined text from right to left; only runs of number-like characters keep their order, and paired
+    // marks are mirrored so that they still open towards the words they hold.
     static std::string PersianDisplayText(std::string_view text);
 
     // The joined text, still in reading order.
@@ -24,6 +25,8 @@ public:
     static char16_t GetCase(char16_t character);
     static char16_t GetShape(char16_t character, Shape shape);
     static bool IsNumber(char16_t character);
+    // The other of a pair of brackets or quote marks, which faces the other way; any other character itself.
+    static char16_t Mirrored(char16_t character);
 };
 
 }  // namespace zarvo

@@ -131,6 +131,19 @@ TEST_F(ConversationTest, EveryLineOfTheStoryFitsItsPanelAtFullSizeAndLeavesNoWor
     }
 }
 
+TEST_F(ConversationTest, QuoteMarksAndBracketsOpenTowardsTheWordsTheyHold) {
+    StartAt(0, 0);
+    // "Bibi said: «Urgent» (today)."
+    Talk({.Dialogues = {
+              {.WithoutAvatar = true, .DialogueID = "بی‌بی گفت: «فوری» (امروز)."}}});
+    Play("until shown RightPanel/Line\nwait 0.4\ntap Talk");
+    const std::string shown = NodeAt("RightPanel/Line").Require<platform::Text>().GetText();
+    for (const auto& [opening, closing] : {std::pair{"«", "»"}, {"(", ")"}}) {
+        ASSERT_NE(shown.find(closing), std::string::npos) << shown;
+        EXPECT_LT(shown.find(opening), shown.find(closing)) << shown;
+    }
+}
+
 TEST_F(ConversationTest, TheLanguageIsKeptPerPlayerAndDecidesTheLayout) {
     StartAt(0, 0);
     EXPECT_TRUE(LanguageHandler::Instance->FirstTimeInitLanguage);
