@@ -12,7 +12,14 @@ REGISTER_COMPONENT(PersianInputField);
 void PersianInputField::Describe(platform::Schema& schema) {
     schema.Field("myTextBox", myTextBox);
     schema.Field("persianText", persianText);
-    schema.Action("Selected", [this] { SetInputText(""); });
+}
+
+// At once, not in the next step: letters and Enter may arrive in the same step, and the name is sent as
+// shown.
+void PersianInputField::OnCreate() {
+    myTextBox->OnValueChanged.Subscribe(this, [this] {
+        if (InputText() != lastString) SetInputText(InputText());
+    });
 }
 
 const std::string& PersianInputField::Text() const {
@@ -33,10 +40,6 @@ void PersianInputField::SetInputText(std::string typed) {
     myTextBox->SetText(typed);
     persianText->SetAlign(IsEnglishName(typed) ? platform::TextAlign::left : platform::TextAlign::right);
     SetText(ShownName(typed));
-}
-
-void PersianInputField::Update() {
-    if (InputText() != lastString) SetInputText(InputText());
 }
 
 }  // namespace zarvo

@@ -25,7 +25,7 @@ public:
     void SetInputText(std::string typed);
 
 private:
-    void Update() override;
+    void OnCreate() override;
 
     platform::Ref<platform::InputField> myTextBox;
     platform::Ref<platform::Text> persianText;

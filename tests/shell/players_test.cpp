@@ -4,6 +4,7 @@
 
 #include "economy/store/store_db.h"
 #include "platform/content/scene_loader.h"
+#include "platform/input/input.h"
 #include "platform/storage/settings_store.h"
 #include "shell/game_controller.h"
 #include "shell/players/nick_name_settings.h"
@@ -20,21 +21,52 @@ namespace {
 
 class Players : public GameTest {
 protected:
+    // Types a name into the register window's field, as one would by hand, and sends it with the button.
     void Enter(const std::string& name) {
-        Play("tap NameField\ntype \"" + name + "\"\ntap RegisterNameWindow/OkButton");
+        Play("tap NameField\n" + kErase + "type \"" + name + "\"\ntap RegisterNameWindow/OkButton");
     }
+
+    // The same, as an on-screen keyboard may send it: the letters and Enter in one step.
+    void EnterAtOnce(const std::string& name) {
+        Play("tap NameField\n" + kErase);
+        platform::Input::Send(platform::TextInput{name});
+        platform::Input::Send(platform::KeyInput{platform::Key::Enter, true});
+        player.Step();
+        platform::Input::Send(platform::KeyInput{platform::Key::Enter, false});
+        player.Step(3);
+    }
+
+private:
+    inline static const std::string kErase = "repeat 20\n  key Backspace\nend\n";
 };
 
-TEST_F(Players, ANameMustHaveThreeToFifteenLettersAsShown) {
-    const std::pair<const char*, const char*> refused[] = {
-        {"    ", "بنویس"}, {"a;;b", "کوتاهه"}, {"لالا", "کوتاهه"}, {"sixteen letters!", "حداکثر"}};
+TEST_F(Players, ANameHasThreeToFifteenLettersAsTypedWithoutTheSpacesAroundIt) {
+    const std::pair<const char*, const char*> refused[] = {{"    ", "بنویس"},
+                                                           {"a;;b", "کوتاهه"},
+                                                           {"  a ", "کوتاهه"},
+                                                           {"sixteen letters!", "حداکثر"},
+                                                           {"  nineteen  letters ", "حداکثر"}};
     for (const auto& [name, complaint] : refused) {
+        SCOPED_TRACE(name);
         Enter(name);
         Play(std::string("expect text Error ") + complaint);
+        EnterAtOnce(name);
+        Play(std::string("expect text Error ") + complaint);
     }
-    Enter("Sa;ra");
-    Play("until scene SelectMode\nexpect stored userslist == Sara;");
+    // Lam and alef show as one glyph, but they are two letters typed.
+    EnterAtOnce(" آلا ");
+    Play("until scene SelectMode\nexpect stored userslist == آلا;");
+
+    // A tap on the field, to mend a refused name, keeps what is typed.
+    GameController::Instance->RegisterNewUser();
+    Enter("Sa");
+    Play("tap NameField\ntype \";ra \"\ntap RegisterNameWindow/OkButton");
+    Play("until scene SelectMode\nexpect stored userslist == آلا;Sara;");
     EXPECT_EQ(User::CurrentUser->Name(), "Sara");
+
+    GameController::Instance->RegisterNewUser();
+    Enter("sara ");
+    Play("tap MessageBox/OkButton\nexpect stored userslist == آلا;Sara;");
 }
 
 TEST_F(Players, ANameThatWouldShareASaveIsRefusedLikeADuplicate) {

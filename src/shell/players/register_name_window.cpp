@@ -3,9 +3,9 @@
 #include "platform/content/schema.h"
 #include "platform/core/unicode.h"
 #include "platform/ui/text.h"
-#include "shell/helpers/strings.h"
 #include "shell/players/user.h"
 #include "text/persian_input_field.h"
+#include "text/player_name.h"
 #include "text/text_dictionary.h"
 
 namespace zarvo {
@@ -14,10 +14,10 @@ namespace {
 constexpr int kShortestNameLetters = 3;
 constexpr int kLongestNameLetters = 15;
 
-std::optional<TextMessages> FaultOf(const std::string& shownName) {
-    constexpr std::string_view kHalfSpace = "\u200C";
-    if (Trim(ReplaceAll(shownName, kHalfSpace, "")).empty()) return TextMessages::CannotBeNull;
-    const int length = platform::Utf16Length(shownName);
+// The limits count the letters typed: lam and alef are two, though they show as one.
+std::optional<TextMessages> FaultOf(std::string_view name) {
+    if (name.empty()) return TextMessages::CannotBeNull;
+    const int length = platform::Utf16Length(name);
     if (length < kShortestNameLetters) return TextMessages::MustBeLongerThan3Letters;
     if (length > kLongestNameLetters) return TextMessages::MustBeShorterThan15Letters;
     return std::nullopt;
@@ -56,11 +56,11 @@ void RegisterNameWindow::Activating() {
 }
 
 void RegisterNameWindow::OKButton_Click() {
-    if (const auto fault = FaultOf(nameField->Text())) {
+    const std::string name(TrimmedName(nameField->InputText()));
+    if (const auto fault = FaultOf(name)) {
         errorText->SetText(TextDictionary::Instance->GetMessage(*fault));
         return;
     }
-    const std::string name = nameField->InputText();
     Deactivate();
     doneAction(name, isMale);
 }
