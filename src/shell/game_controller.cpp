@@ -71,6 +71,7 @@ void GameController::OnCreate() {
 void GameController::Start() {
     StartRoutine(StartOperations());
     User::OnLoad().Subscribe(this, [this](const std::string&) {
+        isRoundStillGoingOn = false;  // nothing of the last player's round is the new one's
         SetVolumes();
         PlayMusicMenu();
     });
@@ -173,9 +174,17 @@ void GameController::CheckForVersionReward() {
     Settings::SetInt(kLastVersionKey, currentVersion);
 }
 
+void GameController::KeepRoundOpen() {
+    isRoundStillGoingOn = true;
+    openRoundStory = currentStory;
+    openRoundMode = Mode;
+}
+
 void GameController::GameStarted() {
     currentStory->NewGameStarted();
-    if (!std::exchange(isRoundStillGoingOn, false)) gameSession = {};
+    const bool isNextLeg =
+        std::exchange(isRoundStillGoingOn, false) && openRoundStory == currentStory && openRoundMode == Mode;
+    if (!isNextLeg) gameSession = {};
     QuestManager::Instance->GameStarted();
     OnGameStarted.Raise();
 }

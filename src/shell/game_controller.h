@@ -106,8 +106,10 @@ public:
     bool IsTestMode = false;
     GameSession gameSession;
 
-    // Set by a story trigger, so that the next leg continues the same session.
+    // Set by a story trigger, so that the next leg continues the same session. The open round is the
+    // player's, on the story line and in the mode in use: any other run starts a session of its own.
     bool isRoundStillGoingOn = false;
+    void KeepRoundOpen();
 
     platform::Event<> OnGameStarted;
     platform::Event<> OnGameEnded;
@@ -128,6 +130,8 @@ private:
 
     platform::Ref<StoryLine> roadStory;
     platform::Ref<StoryLine> deliveryStory;
+    platform::Ref<StoryLine> openRoundStory;  // the line whose trigger left the round open
+    GameMode openRoundMode = GameMode::Normal;
     platform::Ref<Loading> currentLoading;
     platform::Ref<Conversation> currentConversation;
     int currentVersion = 0;

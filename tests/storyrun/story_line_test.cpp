@@ -4,9 +4,11 @@
 
 #include "platform/content/schema.h"
 #include "playtest/screen_reader.h"
+#include "ride/hud/hud.h"
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
+#include "storyrun/delivery/story_mode_game_play.h"
 #include "storyrun/line/story_panel.h"
 #include "support/game_test.h"
 #include "text/display_order.h"
@@ -165,6 +167,61 @@ TEST_F(StoryLineTest, AnotherPlayerStartsWithoutTheFirstOnesTrigger) {
     User::Register("sara", false);
     EXPECT_FALSE(Line().CurrentTrigger());
     EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("100 متر مونده"));
+}
+
+// The story stops abc at its first stop, a phone call, and leaves his round open. Only the next leg of his
+// road story goes on with it; a run of another mode or player, or a delivery run, starts from nothing.
+TEST_F(StoryLineTest, AnOpenRoundGoesOnOnlyWithTheNextLegOfItsPlayersStory) {
+    const GameSession& session = GameController::Instance->gameSession;
+    const auto stopAndChoose = [&](const std::string& button) {
+        Line().SetAndSave(0, 0.95f);
+        Play(R"(until tappable StartButton
+tap StartButton
+tap PlainStartButton
+ride 100
+while hidden GameOverMenu within 300
+  tap-if-shown AnswerButton
+  tap-if-shown DialogScreen
+end
+expect log Conversation mother_calls
+tap GameOverMenu/)" +
+             button);
+        EXPECT_GT(session.Distance(), 0);
+        return session.Distance();
+    };
+    const auto expectNewRound = [&](const std::string& what) {
+        EXPECT_EQ(session.Distance(), 0) << what;
+        EXPECT_EQ(session.Coins(), 0) << what;
+        EXPECT_EQ(session.Quests(), 0) << what;
+        EXPECT_EQ(session.Time(), 0) << what;
+    };
+    Play("tap NormalButton");
+
+    const float stopped = stopAndChoose("RestartButton");
+    Play("until tappable PlainStartButton");
+    EXPECT_EQ(session.Distance(), stopped);
+    EXPECT_EQ(HUD::Instance->DistanceCovered(), stopped);
+    Play("tap PlainStartButton\nuntil tappable PauseButton\ntap PauseButton\ntap PauseWindow/MainMenuButton");
+
+    stopAndChoose("MainMenuButton");
+    Play("tap SelectModeButton\ntap JapanButton\ntap StartButton\nuntil tappable PlainStartButton");
+    expectNewRound("another mode");
+    Play("tap PlainStartButton\nuntil tappable PauseButton\ntap PauseButton\ntap PauseWindow/MainMenuButton");
+    Play("tap SelectModeButton\ntap NormalButton");
+
+    stopAndChoose("MainMenuButton");
+    Play(
+        "tap UserButton\ntap NewUserButton\ntap NameField\ntype Reza\ntap MaleButton\nkey Enter\n"
+        "tap NormalButton\ntap StartButton\nuntil tappable PlainStartButton");
+    expectNewRound("another player");
+    EXPECT_EQ(HUD::Instance->DistanceCovered(), 0);
+    Play("tap PlainStartButton\nuntil tappable PauseButton\ntap PauseButton\ntap PauseWindow/MainMenuButton");
+
+    stopAndChoose("MainMenuButton");
+    Play("until tappable StartButton");
+    StoryModeGamePlay::Launch(DeliveryType::KavexBox);
+    Play("until scene \"Gameplay UI [Story]\"");
+    expectNewRound("delivery run");
 }
 
 TEST_F(StoryLineTest, ThePanelAndTheWindowNameWhatIsMissingOfTheSuit) {

@@ -26,7 +26,7 @@ protected:
         GameController& game = *GameController::Instance;
         game.gameSession.StartCount();
         game.gameSession.SetDistance(metresOfEarlierLegs);
-        game.isRoundStillGoingOn = true;
+        game.KeepRoundOpen();
         Scene::LoadGameplay(place, GameplayTypes::Normal);
         Play("tap PlainStartButton\nuntil shown Controls");
         platform::Schema::Fill(Hero(), platform::Value::Parse("isInvincibleCheat: true", "test"), {});

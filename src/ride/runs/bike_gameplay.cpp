@@ -158,7 +158,7 @@ void BikeGameplay::StopTheHero() {
         bikeHero->AbsolutelyStop();
         bikeHero->normalSpeed = 0;
         bikeHero->EndBrake();
-        GameController::Instance->isRoundStillGoingOn = true;
+        GameController::Instance->KeepRoundOpen();
         HeroStopped();
     });
 }
@@ -176,7 +176,7 @@ void BikeGameplay::HeroIsOut() {
     bikeHero->normalSpeed = 0;
     bikeHero->EndWheelie();
     bikeHero->EndMove();
-    GameController::Instance->isRoundStillGoingOn = true;
+    GameController::Instance->KeepRoundOpen();
     StoryLine& story = *GameController::Instance->currentStory;
     story.GameDone(GameController::Instance->gameSession);
     story.LoadNextRun();
