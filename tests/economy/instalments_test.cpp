@@ -1,6 +1,7 @@
 #include "economy/instalments/get_number.h"
 #include "economy/instalments/morgage_window.h"
 #include "economy/instalments/pay_morgage_window.h"
+#include "economy/store/store_db.h"
 #include "support/economy_test.h"
 
 namespace zarvo {
@@ -29,6 +30,39 @@ TEST_F(InstalmentsTest, ThePickerCarriesBorrowsAndKeepsToItsRange) {
     Play(
         "expect not tappable FirstPayment/Tens/Up\nexpect not tappable FirstPayment/Hundreds/Up\nexpect "
         "tappable FirstPayment/Ones/Up");
+}
+
+TEST_F(InstalmentsTest, NoPaymentIsBelowACoin) {
+    Boot("store TUV-_coins 1000");
+    auto& window = Spawn<MorgageWindow>("store/morgage_window");
+    const auto& shoes = StoreDB::Instance->GetArrayOfCategory(StoreCategories::Shoes);
+    window.Activate(**std::ranges::find_if(shoes, [](const auto* shoe) { return shoe->price == 100; }));
+    const auto& firstPayment = NodeAt("FirstPayment").Require<GetNumber>();
+    const auto& count = NodeAt("PaymentsCount").Require<GetNumber>();
+    Play("tap PaymentsCount/Ones/Down\ntap PaymentsCount/Tens/Up");
+    EXPECT_EQ(count.Number(), 15);
+
+    // 10 coins left make 14 payments of a coin, and 15 would make them nothing.
+    Play("repeat 6\ntap FirstPayment/Tens/Up\nend\nrepeat 5\ntap FirstPayment/Ones/Up\nend");
+    EXPECT_EQ(firstPayment.Number(), 90);
+    EXPECT_EQ(count.Number(), 14);
+    Play("expect not tappable PaymentsCount/Ones/Up");
+    Play("tap FirstPayment/Tens/Down");
+    EXPECT_EQ(count.Number(), 15);
+    Play("tap FirstPayment/Tens/Up\ntap MorgageWindow/OKButton");
+    EXPECT_EQ(Me().PaymentsRemained(), 14);
+    EXPECT_EQ(Me().EveryPaymentAmount(), 1);
+    EXPECT_EQ(Me().Coins(), 910);
+}
+
+TEST_F(InstalmentsTest, APlanKeptWithNothingToPayAsksACoinForEachPayment) {
+    Boot(
+        "store TUV-_coins 100\nstore TUV-morgage_cat 4\nstore TUV-morgage_item 1\nstore TUV-morgage_payment "
+        "0\nstore TUV-morgage_remainedpays 15\nstore TUV-morgage_rounds 0");
+    Spawn<PayMorgageWindow>("economy/pay_morgage_window").Activate();
+    Play("tap PayAllButton");
+    EXPECT_FALSE(Me().HasMorgageItem());
+    EXPECT_EQ(Me().Coins(), 85);
 }
 
 TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {

@@ -16,6 +16,7 @@ public:
 
     // The digits keep what they show, so a SetNumber should follow.
     void SetMinAndMax(int newMin, int newMax);
+    int Max() const { return max; }
     int Digits() const { return digits; }
     int Number() const { return number; }
     void SetNumber(int value);

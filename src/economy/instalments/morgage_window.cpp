@@ -1,5 +1,7 @@
 #include "economy/instalments/morgage_window.h"
 
+#include <algorithm>
+
 #include "economy/coins/price_text.h"
 #include "economy/instalments/get_number.h"
 #include "economy/store/store_items.h"
@@ -23,6 +25,26 @@ constexpr int kFewestPayments = 2;
 constexpr int kMostPayments = 15;
 constexpr int kUsualPayments = 6;
 constexpr int kInterestPercentPerPayment = 3;
+constexpr int kLeastPaymentCoins = 1;
+
+// Past some count the payments of a small remainder would round down to nothing: the fewer payments of the
+// remainder are the most that is offered.
+int MostPayments(int price, int firstPayment) {
+    for (int count = kMostPayments; count > kFewestPayments; --count) {
+        if (MorgagePlan(price, firstPayment, count).eachPayment >= kLeastPaymentCoins) return count;
+    }
+    return kFewestPayments;
+}
+
+// Lowered only for a price so small that what the largest share leaves could not be paid in coins.
+int MostFirstPayment(int price, int leastFirstPayment) {
+    int most = RoundToInt(kMostFirstShare * static_cast<float>(price));
+    while (most > leastFirstPayment &&
+           MorgagePlan(price, most, kFewestPayments).eachPayment < kLeastPaymentCoins) {
+        --most;
+    }
+    return most;
+}
 
 }  // namespace
 
@@ -54,8 +76,14 @@ void MorgageWindow::Describe(platform::Schema& schema) {
 }
 
 void MorgageWindow::OnCreate() {
-    firstPayment->OnNumberChanged.Subscribe(this, &MorgageWindow::ShowPlan);
-    paymentsCount->OnNumberChanged.Subscribe(this, &MorgageWindow::ShowPlan);
+    firstPayment->OnNumberChanged.Subscribe(this, [this] {
+        FitPaymentsCount();
+        ShowPlan();
+    });
+    paymentsCount->OnNumberChanged.Subscribe(this, [this] {
+        if (!isFittingPaymentsCount) wantedPayments = paymentsCount->Number();
+        ShowPlan();
+    });
 }
 
 void MorgageWindow::Activate(const StoreItemStruct& wanted) {
@@ -63,13 +91,11 @@ void MorgageWindow::Activate(const StoreItemStruct& wanted) {
     itemImage->SetPicture(item->sprite);
     originalPriceText->SetText(GetStringWithComma(item->price));
 
-    const auto share = [this](float fraction) {
-        return RoundToInt(fraction * static_cast<float>(item->price));
-    };
-    firstPayment->SetMinAndMax(share(kLeastFirstShare), share(kMostFirstShare));
-    firstPayment->SetNumber(share(kLeastFirstShare));
-    paymentsCount->SetMinAndMax(kFewestPayments, kMostPayments);
-    paymentsCount->SetNumber(kUsualPayments);
+    wantedPayments = kUsualPayments;
+    const int leastFirstPayment = RoundToInt(kLeastFirstShare * static_cast<float>(item->price));
+    firstPayment->SetMinAndMax(leastFirstPayment, MostFirstPayment(item->price, leastFirstPayment));
+    firstPayment->SetNumber(leastFirstPayment);
+    FitPaymentsCount();
     ShowPlan();
     contentTransform->SetLocalY(0);
     WindowBase::Activate();
@@ -77,6 +103,18 @@ void MorgageWindow::Activate(const StoreItemStruct& wanted) {
 
 MorgagePlan MorgageWindow::Plan() const {
     return {item->price, firstPayment->Number(), paymentsCount->Number()};
+}
+
+// The count that the player chose comes back when a smaller first payment allows it again.
+void MorgageWindow::FitPaymentsCount() {
+    if (!item) return;
+    const int most = MostPayments(item->price, firstPayment->Number());
+    const int count = std::clamp(wantedPayments, kFewestPayments, most);
+    if (paymentsCount->Max() == most && paymentsCount->Number() == count) return;
+    isFittingPaymentsCount = true;
+    paymentsCount->SetMinAndMax(kFewestPayments, most);
+    paymentsCount->SetNumber(count);
+    isFittingPaymentsCount = false;
 }
 
 void MorgageWindow::ShowPlan() {

@@ -35,6 +35,7 @@ public:
 private:
     void OnCreate() override;
     MorgagePlan Plan() const;
+    void FitPaymentsCount();
     void ShowPlan();
 
     platform::Ref<GetNumber> firstPayment;
@@ -51,6 +52,8 @@ private:
     platform::DisplayText fullResultFormatString;
 
     const StoreItemStruct* item = nullptr;
+    int wantedPayments = 0;
+    bool isFittingPaymentsCount = false;
 };
 
 }  // namespace zarvo

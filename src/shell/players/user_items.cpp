@@ -12,6 +12,8 @@ using platform::Format;
 
 constexpr int kRoundsBetweenPayments = 10;
 constexpr int kNoMorgage = -1;
+// A plan kept by an older version may ask nothing a payment, and so give the item away.
+constexpr int kLeastPaymentCoins = 1;
 
 int Number(StoreCategories category) {
     return static_cast<int>(category);
@@ -191,7 +193,7 @@ void User::LoadMorgageInfo() {
     if (index == kNoMorgage) return;
 
     morgageItem = StoreItemRefrence{category, index};
-    everyPaymentAmount = std::max(PlayerData::GetInt("morgage_payment", 0), 0);
+    everyPaymentAmount = std::max(PlayerData::GetInt("morgage_payment", 0), kLeastPaymentCoins);
     // The whole debt must be a sum that can be counted.
     const int mostPayments = std::numeric_limits<int>::max() / std::max(everyPaymentAmount, 1);
     paymentsRemained = std::clamp(PlayerData::GetInt("morgage_remainedpays", 0), 1, mostPayments);
