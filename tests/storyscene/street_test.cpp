@@ -116,6 +116,34 @@ TEST_F(StoryStreetTest, ATapOnAPointHeWalksPastStopsHimBesideIt) {
     EXPECT_NEAR(Courier().X(), -7.5f, 0.2f) << "he talks where he stood, and does not walk on";
 }
 
+// A finger lifted while the controls are hidden still stops him, and the story waits for the pause page.
+TEST_F(StoryStreetTest, WhatHidesTheControlsStopsTheCourierAndThePauseHoldsTheStory) {
+    for (const std::string hide : {"tap PauseButton", "key C"}) {
+        StartAt(0, 3);
+        Play("press RightButton\nwait 0.5\n" + hide + "\nrelease");
+        const float x = Courier().X();
+        Play("wait 6");
+        EXPECT_EQ(Courier().X(), x) << hide;
+        EXPECT_EQ(Place(), std::pair(0, 3)) << hide;
+    }
+    Play(
+        "tap PauseButton\nkey C\nwait 8\nexpect hidden RightButton\nexpect tappable "
+        "PausePage/ContinueButton");
+    Play("tap PausePage/ContinueButton\nuntil tappable RightButton");
+
+    // On his way to a marker he waits for the pause too, and is served once it is closed.
+    StartAt(0, 1);
+    Play(
+        "press RightButton\nuntil tappable AskGrocerMarker\nrelease\ntap AskGrocerMarker\nwait 0.2\ntap "
+        "PauseButton");
+    const float x = Courier().X();
+    Play("wait 6\nexpect hidden Talk");
+    EXPECT_EQ(Courier().X(), x);
+    Play("tap PausePage/ContinueButton\nuntil shown Talk");
+    ReadToTheEnd();
+    EXPECT_EQ(Place(), std::pair(0, 2));
+}
+
 }  // namespace
 
 }  // namespace zarvo

@@ -73,6 +73,7 @@ void Story_CharacterMove::Release(bool& direction) {
 
 void Story_CharacterMove::Update() {
     if (!MyDriver) return;
+    if (isHeld) return MyDriver->MyAnimator->SetBool("Walk", false);
     if (goRight || goLeft) {
         Step(goRight);
     } else {

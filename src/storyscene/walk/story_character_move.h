@@ -35,6 +35,9 @@ public:
     void MoveToPos(float x, platform::Callback<> end);
     void StopMoveToPos() { isAutoMove = goRight = goLeft = false; }
 
+    // While held he stands where he is, even on his way to a spot, and goes on when let go.
+    void Hold(bool isHeld) { this->isHeld = isHeld; }
+
     void OnClickLeft_Down() { Press(goLeft); }
     void OnClickLeft_Up() { Release(goLeft); }
     void OnClickRight_Down() { Press(goRight); }
@@ -52,6 +55,7 @@ private:
     platform::Ref<platform::AudioSource> sfxSource;
     std::vector<platform::AudioClip> FootStetpSfxs;
 
+    bool isHeld = false;
     bool isAutoMove = false;
     bool goRight = false;
     bool goLeft = false;

@@ -117,7 +117,7 @@ platform::Vector3 Story_GamePlay::GetDefaultPos(platform::Vector3 usual) const {
 }
 
 void Story_GamePlay::GoSkyCycle() {
-    if (sky->IsCycling()) return;
+    if (sky->IsCycling() || IsPaused()) return;
     input->Hide();
     MyCamera->Switch();
     const auto lookDown = [this] {
@@ -127,14 +127,24 @@ void Story_GamePlay::GoSkyCycle() {
     sky->StartCycle({this, lookDown});
 }
 
+// The pause freezes the courier like anything else that must not be walked away from, so that nothing that
+// ends meanwhile brings the controls back over it, and holds him even on his way to a point.
 void Story_GamePlay::Pause() {
-    input->Hide();
+    if (IsPaused()) return;
+    FreezeCharacter();
+    MyCharacter->Hold(true);
     pause->Active();
 }
 
 void Story_GamePlay::UnPause() {
-    ShowControlsIfFree();
+    if (!IsPaused()) return;
     pause->Deactive();
+    MyCharacter->Hold(false);
+    UnFreeze();
+}
+
+bool Story_GamePlay::IsPaused() const {
+    return pause->GetNode().IsShown();
 }
 
 void Story_GamePlay::LeaveForMainMenu() {

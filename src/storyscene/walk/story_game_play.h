@@ -59,6 +59,7 @@ public:
 
     void Pause();
     void UnPause();
+    bool IsPaused() const;
     static void LeaveForMainMenu();
     void ShowMessage(const std::string& line1, const std::string& line2, platform::Callback<> end = {});
     void AskMessage(const std::string& line1, const std::string& line2, platform::Callback<bool> result);

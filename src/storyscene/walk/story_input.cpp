@@ -28,6 +28,11 @@ void Story_Input::Describe(platform::Schema& schema) {
 void Story_Input::SetHidden(bool isHidden) {
     IsHide = isHidden;
     ControlsAnimator->SetBool("Hide", isHidden);
+    // A hidden button hears no release, so the finger on it is let go of now.
+    if (isHidden && Story_GamePlay::Instance) {
+        Walker().OnClickLeft_Up();
+        Walker().OnClickRight_Up();
+    }
 }
 
 bool Story_Input::canMove() const {
@@ -38,8 +43,9 @@ void Story_Input::OnClickLeft_Down() {
     if (canMove()) Walker().OnClickLeft_Down();
 }
 
+// A release only ever stops him, so it is heard whatever the state.
 void Story_Input::OnClickLeft_Up() {
-    if (canMove()) Walker().OnClickLeft_Up();
+    if (Story_GamePlay::Instance) Walker().OnClickLeft_Up();
 }
 
 void Story_Input::OnClickRight_Down() {
@@ -47,7 +53,7 @@ void Story_Input::OnClickRight_Down() {
 }
 
 void Story_Input::OnClickRight_Up() {
-    if (canMove()) Walker().OnClickRight_Up();
+    if (Story_GamePlay::Instance) Walker().OnClickRight_Up();
 }
 
 void Story_Input::Update() {
