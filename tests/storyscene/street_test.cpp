@@ -144,6 +144,21 @@ TEST_F(StoryStreetTest, WhatHidesTheControlsStopsTheCourierAndThePauseHoldsTheSt
     EXPECT_EQ(Place(), std::pair(0, 2));
 }
 
+TEST_F(StoryStreetTest, NoKeyWalksTheCourierBehindAFilmOrAPage) {
+    const std::string film =
+        "tap ScooterMarker\ninclude shared/read.play\ntap ShopPage/BuyButton\nuntil shown Film";
+    const std::string bikePage = "tap WorkMarker\ntap MessageBox/YesButton\nuntil tappable PassengersButton";
+    for (const auto& [checkPoint, open] : {std::pair{10, film}, {6, bikePage}}) {
+        StartAt(0, checkPoint, 1500);
+        Play(open);
+        const float x = Courier().X();
+        for (const char* key : {"Right", "Left"}) {
+            Play(std::string("key ") + key + " 1");
+            EXPECT_EQ(Courier().X(), x) << key << " under: " << open;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace zarvo

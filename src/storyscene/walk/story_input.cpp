@@ -2,7 +2,6 @@
 
 #include "platform/animation/animator.h"
 #include "platform/content/schema.h"
-#include "platform/input/input.h"
 #include "storyscene/walk/story_character_move.h"
 #include "storyscene/walk/story_game_play.h"
 
@@ -54,15 +53,6 @@ void Story_Input::OnClickRight_Down() {
 
 void Story_Input::OnClickRight_Up() {
     if (Story_GamePlay::Instance) Walker().OnClickRight_Up();
-}
-
-void Story_Input::Update() {
-    using platform::Input;
-    using platform::Key;
-    if (Input::KeyDown(Key::Left)) OnClickLeft_Down();
-    if (Input::KeyUp(Key::Left)) OnClickLeft_Up();
-    if (Input::KeyDown(Key::Right)) OnClickRight_Down();
-    if (Input::KeyUp(Key::Right)) OnClickRight_Up();
 }
 
 }  // namespace zarvo

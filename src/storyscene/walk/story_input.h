@@ -8,7 +8,8 @@ class Animator;
 
 namespace zarvo {
 
-// The two walking buttons, and the arrow keys that stand in for them.
+// The two walking buttons. The arrow keys press them as a finger would, so a key does nothing while a button
+// is covered by a page or a film.
 class Story_Input final : public platform::Component {
 public:
     void Describe(platform::Schema& schema) override;
@@ -23,7 +24,6 @@ public:
     void OnClickRight_Up();
 
 private:
-    void Update() override;
     void SetHidden(bool isHidden);
 
     platform::Ref<platform::Animator> ControlsAnimator;
