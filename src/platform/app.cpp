@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/audio/mixer.h"
@@ -17,6 +18,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/pointer_router.h"
 #include "platform/video/video_player.h"
@@ -42,6 +44,11 @@ struct QuitRequest {
     bool isMade = false;
 };
 
+// Held for as long as the game runs on the folder.
+struct DataFolderClaim {
+    std::optional<FolderLock> lock;
+};
+
 }  // namespace
 
 App::App(const Options& options) : window(options.title, options.width, options.height, options.headless) {
@@ -49,10 +56,7 @@ App::App(const Options& options) : window(options.title, options.width, options.
     MeasureWindow();
     Content::SetFolders(options.contentFolder, options.bakedArtFolder);
     Random::Seed(options.seed);
-    if (!options.dataFolder.empty()) {
-        DataFolder::Open(options.dataFolder);
-        Settings::Open(options.dataFolder);
-    }
+    if (!options.dataFolder.empty()) OpenDataFolder(options.dataFolder);
     if (!options.headless) {
         Mixer::Open(Mixer::Output::Speakers);
         LetLinksLeaveTheGame();
@@ -72,6 +76,22 @@ std::string App::UserDataFolder(const std::string& gameName) {
 void App::ReportFailure(const std::string& title, const std::string& message) {
     Log(message);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+void App::OpenDataFolder(const std::string& folder) {
+    const FolderLock& lock = PerGame<DataFolderClaim>().lock.emplace(folder);
+    if (lock.IsHeldElsewhere()) {
+        // Each copy keeps the saves in memory and writes them back, so the two would undo each other.
+        Log("Another copy of the game has {}, so nothing will be read or saved", folder);
+        return;
+    }
+    DataFolder::Open(folder);
+    Settings::Open(folder);
+}
+
+bool App::IsDataFolderInUse() {
+    const auto& lock = PerGame<DataFolderClaim>().lock;
+    return lock && lock->IsHeldElsewhere();
 }
 
 void App::Quit() {

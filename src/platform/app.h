@@ -21,7 +21,7 @@ public:
         std::string title = "Zarvo";
         std::string contentFolder = DefaultContentFolder();
         std::string bakedArtFolder = DefaultBakedArtFolder();
-        std::string dataFolder;  // nothing is stored when it is empty
+        std::string dataFolder;  // nothing is stored when it is empty, or when another copy has it
         std::uint64_t seed = 1;
         int width = 1280;
         int height = 720;
@@ -36,6 +36,9 @@ public:
     static std::string UserDataFolder(const std::string& gameName);
     // Logs why the game cannot go on, and tells the player in a box.
     static void ReportFailure(const std::string& title, const std::string& message);
+
+    // Whether another copy of the game has the data folder. This one then neither reads nor writes it.
+    static bool IsDataFolderInUse();
 
     // Ends Run after this step.
     static void Quit();
@@ -55,6 +58,7 @@ public:
     const Painter* GetPainter() const { return painter.get(); }
 
 private:
+    void OpenDataFolder(const std::string& folder);
     void MeasureWindow();
     void Paint();
 

@@ -5,6 +5,7 @@
 #include "economy/coins/more_coins_window.h"
 #include "economy/quests/quest_done_notifier.h"
 #include "economy/quests/quest_manager.h"
+#include "platform/app.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/schema.h"
@@ -86,6 +87,12 @@ platform::Routine GameController::StartOperations() {
     QuestManager::Instance->OnQuestDone.Subscribe(this, &GameController::OnQuestDone);
     CoinsBoard::Instance->Hide();
     co_await platform::Seconds{kStartUpDelaySeconds};
+    if (platform::App::IsDataFolderInUse()) {
+        // It would undo what the other copy saves, so it only says so, and closes.
+        CommonUI::Instance->messageBox->Show(TextMessages::GameAlreadyOpen,
+                                             {this, [] { platform::App::Quit(); }});
+        co_return;
+    }
 
     CheckFaultyVersions();
     const std::string lastUser = User::LastUser();

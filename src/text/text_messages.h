@@ -10,7 +10,8 @@ enum class TextMessages {
     MustBeShorterThan15Letters,
     NotPayingMorgageConsequenses,
     DuplicateUsername,
-    WantToSelectMorgageItem
+    WantToSelectMorgageItem,
+    GameAlreadyOpen
 };
 
 }  // namespace zarvo

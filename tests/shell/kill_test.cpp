@@ -6,9 +6,12 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 
 #include "economy/store/store_db.h"
+#include "platform/app.h"
 #include "platform/storage/settings.h"
 #include "shell/players/user.h"
 #include "support/game_test.h"
@@ -116,6 +119,73 @@ TEST(Kill, AtFuzzedMomentsLeavesCoinsAndItemsInAgreement) {
                   kFirstCoins + Settings::GetInt(kEarnedKey))
             << nanoseconds << " ns after change " << coinChanges;
     }
+}
+
+// Every file of the folder, by name, with a digest of its bytes.
+std::map<std::string, size_t> ContentsOf(const std::string& folder) {
+    std::map<std::string, size_t> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path().filename()] =
+            std::hash<std::string>()({std::istreambuf_iterator<char>(file), {}});
+    }
+    return contents;
+}
+
+// A copy of the game in a process of its own, which plays a script and then stays open until it is killed.
+class OtherCopy final {
+public:
+    OtherCopy(const std::string& folder, const std::string& script) {
+        int played[2];
+        if (pipe(played) != 0 || (game = fork()) < 0) throw std::runtime_error("cannot start another copy");
+        if (game == 0) PlayAndStay(folder, script, played[1]);
+        close(played[1]);
+        char done = 0;
+        const bool hasPlayed = read(played[0], &done, 1) == 1;
+        close(played[0]);
+        if (!hasPlayed) throw std::runtime_error("the other copy failed its script");
+    }
+
+    ~OtherCopy() {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+
+private:
+    [[noreturn]] static void PlayAndStay(const std::string& folder, const std::string& script,
+                                         int played) noexcept {
+        try {
+            playtest::Player player({.dataFolder = folder, .quiet = true});
+            Play(player, script);
+            if (write(played, "!", 1) == 1) pause();
+        } catch (...) {
+        }
+        _exit(1);
+    }
+
+    pid_t game = -1;
+};
+
+TEST(Copies, ASecondCopyOnTheSameDataSaysTheGameIsOpenAndChangesNothing) {
+    const TempFolder folder;
+    std::map<std::string, size_t> saved;
+    {
+        const OtherCopy first(folder.Path(), "store TUV-_coins " + std::to_string(kFirstCoins) +
+                                                 "\ninclude shared/main-menu.play");
+        saved = ContentsOf(folder.Path());
+        playtest::Player second({.dataFolder = folder.Path(), .quiet = true});
+        Play(second,
+             "until shown MessageBox\nexpect text MessageBox/Message بازه\nexpect not scene SelectMode");
+        EXPECT_FALSE(User::CurrentUser);
+        // What it would have kept of its own, had it played.
+        Settings::SetInt("TUV-_coins", 0);
+        Play(second, "tap MessageBox/OkButton");
+        EXPECT_TRUE(platform::App::IsQuitting());
+        EXPECT_EQ(ContentsOf(folder.Path()), saved);
+    }
+    playtest::Player player({.dataFolder = folder.Path(), .quiet = true});
+    Play(player, "until scene SelectMode");
+    EXPECT_EQ(User::CurrentUser->Coins(), kFirstCoins);
 }
 
 }  // namespace
