@@ -11,7 +11,8 @@ enum class TextMessages {
     NotPayingMorgageConsequenses,
     DuplicateUsername,
     WantToSelectMorgageItem,
-    GameAlreadyOpen
+    GameAlreadyOpen,
+    ProgressCannotBeSaved
 };
 
 }  // namespace zarvo

@@ -13,6 +13,7 @@
 #include "shell/scenes/scene.h"
 #include "storyscene/episodes/story_data.h"
 #include "storyscene/episodes/tovik_data.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "text/text_dictionary.h"
 
@@ -197,6 +198,45 @@ TEST(DamagedSave, IsSetAsideAndTheGameStartsWithANewPlayer) {
         "until scene SelectMode");
     EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
     play("until scene SelectMode\nexpect stored userslist == Sara;");
+}
+
+TEST(UnsavedProgress, IsToldOnceAndReachesTheFolderOnceItCanBeWritten) {
+    const TempFolder folder;
+    const std::string blocked = folder.Path() + "/blocked";
+    std::ofstream(blocked) << "a file where the data folder should be";
+    playtest::Player player({.dataFolder = blocked + "/zarvo", .quiet = true});
+    const auto play = [&player](const std::string& script) {
+        std::istringstream text(script);
+        playtest::Run(player, playtest::ReadScript(text, TestFile("playthroughs/test")));
+    };
+    play(
+        "until shown MessageBox\nexpect text MessageBox/Message ذخیره\ntap MessageBox/OkButton\n"
+        "tap NameField\ntype Sara\ntap RegisterNameWindow/OkButton\n"
+        "until scene SelectMode\ntap NormalButton\nuntil tappable StartButton");
+    User::CurrentUser->AddCoins(400);
+    play("wait 1\nexpect hidden MessageBox");
+
+    std::filesystem::remove(blocked);
+    play("wait 1");
+    player.Restart();
+    play("until scene SelectMode\nexpect hidden MessageBox");
+    EXPECT_EQ(User::CurrentUser->Coins(), 400);
+}
+
+TEST_F(Players, ASaveThatFailsInARideIsToldAfterItAndAgainOnlyAfterAQuietSpell) {
+    Boot();
+    Play("tap NormalButton\ntap MainMenu/StartButton\ntap PlainStartButton\nride 20");
+    {
+        const FullDisk full(0);
+        User::CurrentUser->AddCoins(1);
+        Play(
+            "ride 40\nexpect hidden MessageBox\ntap PauseButton\nuntil shown MessageBox\ntap "
+            "MessageBox/OkButton");
+    }
+    Play("wait 1");
+    const FullDisk full(0);
+    User::CurrentUser->AddCoins(1);
+    Play("wait 10\nexpect hidden MessageBox\nuntil shown MessageBox within 300");
 }
 
 }  // namespace

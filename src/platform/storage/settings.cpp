@@ -72,6 +72,10 @@ void Settings::Commit() {
     Store().Commit();
 }
 
+bool Settings::IsFailingToSave() {
+    return Store().IsFailing();
+}
+
 void Settings::WatchReads(ReadWatcher watcher) {
     PerGame<ReadWatcher>() = std::move(watcher);
 }

@@ -26,6 +26,8 @@ public:
     static std::string FileIn(const std::string& dataFolder);
     static void Open(const std::string& dataFolder);
     static void Commit();
+    // Whether changes are waiting on a commit that failed, and are kept in memory alone until one succeeds.
+    static bool IsFailingToSave();
 
     // Lets a tool learn which keys the game reads, until the game ends.
     enum class Type { Int, Float, String };

@@ -139,6 +139,11 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Commit() {
     if (changedKeys.empty()) return true;
+    if (hasGivenUpFile) {
+        // Kept in memory all the same, so that the game plays on.
+        isFailing = true;
+        return false;
+    }
     try {
         if (!file.empty()) WriteChanges();
     } catch (const DatabaseError& error) {
@@ -167,7 +172,7 @@ void SettingsStore::Load() {
         } else if (holdsSomething) {
             // Saving a fresh start over progress that was merely out of reach would destroy it.
             Log("Nothing will be saved until the game is started again");
-            file.clear();
+            GiveUpFile();
         }
     }
 }
@@ -181,13 +186,18 @@ void SettingsStore::SetDamagedFileAside() {
     std::filesystem::rename(file, aside, error);
     if (error) {
         Log("The damaged settings could not be set aside, so nothing will be saved: {}", error.message());
-        file.clear();
+        GiveUpFile();
         return;
     }
     for (const char* companion : {"-wal", "-shm"}) {
         std::filesystem::rename(file.string() + companion, aside + companion, error);
     }
     Log("The damaged settings were set aside as {}", aside);
+}
+
+void SettingsStore::GiveUpFile() {
+    file.clear();
+    hasGivenUpFile = true;
 }
 
 void SettingsStore::WriteChanges() {

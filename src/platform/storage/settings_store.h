@@ -31,6 +31,8 @@ public:
     // Writes all changes since the last commit as one transaction. After a failure they stay pending, and
     // the next call tries again.
     bool Commit();
+    // From a failed commit until one gets through. A store that had to give up its file fails for good.
+    bool IsFailing() const { return isFailing; }
 
 private:
     class Database;
@@ -39,7 +41,10 @@ private:
     void SetDamagedFileAside();
     void WriteChanges();
 
+    void GiveUpFile();
+
     std::filesystem::path file;
+    bool hasGivenUpFile = false;
     std::unique_ptr<Database> database;
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> changedKeys;

@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/settings_store.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 
@@ -17,25 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
-
-// While it lives, no file can be written beyond that many bytes.
-class FullDisk final {
-public:
-    explicit FullDisk(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit{bytes, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit{};
-};
 
 class StorageTest : public WorldTest {
 protected:
@@ -133,6 +114,8 @@ TEST_F(StorageTest, StartingOnAFullDiskNeverCostsTheStoredSettings) {
     }
     Settings::SetInt("coins", Settings::GetInt("coins") + 1);
     Settings::Commit();
+    // The game must know, to tell the player.
+    EXPECT_TRUE(Settings::IsFailingToSave());
     Restart();
     EXPECT_GE(Settings::GetInt("coins"), 500);
     EXPECT_FALSE(fs::exists(file + ".damaged"));
