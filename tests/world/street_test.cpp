@@ -304,6 +304,18 @@ TEST_F(Street, ADogIsOutrunOnTheBackWheelAndCatchesWhoeverDawdles) {
     EXPECT_GT(player.Seconds() - start, 4) << "there must be time to flee";
 }
 
+// As when the rider brakes hard behind a dog he has frightened: it runs on ahead, out of his reach.
+TEST_F(Street, AChaserAheadOfTheRiderRunsOffWithoutHittingHim) {
+    StartRun();
+    Hero().isMoving = false;
+    NPCChaser& dog = Put<NPCChaser>("Dog", 4);
+    dog.Scare();
+    Play("wait 3");
+    EXPECT_EQ(dog.State(), NPCChaserState::Chasing);
+    EXPECT_GT(dog.X(), Hero().X() + 4);
+    EXPECT_TRUE(Hero().IsAlive());
+}
+
 TEST_F(Street, ASlipperHitsOnlyInItsLane) {
     StartRun();
     Put<NPCThrower>("Woman", 3);

@@ -1,5 +1,7 @@
 #include "world/people/npc_chaser.h"
 
+#include <cmath>
+
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
@@ -91,7 +93,8 @@ void NPCChaser::Chase(const HeroController& hero) {
     if (lane != hero.Lane() && !laneManager->IsChangingLane()) laneManager->ChangeLane(lane, hero.Lane());
     MoveAt(pace);
     myAnimator->SetSpeed(pace / chasingSpeed);
-    if (hero.X() - X() < hitDistance) Hit();
+    // Whatever the lanes, but only within reach: a chaser that the rider has fallen behind runs on.
+    if (std::abs(hero.X() - X()) < hitDistance) Hit();
 }
 
 void NPCChaser::EndChase() {
