@@ -107,6 +107,10 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInIts
     EXPECT_TRUE(tunnel.IsActive());
     EXPECT_TRUE(wayOut.IsShown());
     EXPECT_NEAR(wayOut.X(), 60 + 2 + 28 * 2.1f, 0.01f);  // where the last of its pieces ends
+    // Its far side just behind the last piece's wall, its near side before the nearest lane.
+    const float nextPieceDepth = 5 + 28 * 0.01f;
+    EXPECT_NEAR(wayOut.LocalPosition().z, nextPieceDepth + 7.19f, 0.001f);
+    EXPECT_NEAR(NodeAt("Tunnel/ExitNear").LocalPosition().z, nextPieceDepth - 9.81f, 0.001f);
     RideTo(135);
     EXPECT_FALSE(tunnel.IsActive());
     EXPECT_TRUE(Road().GetObstaclesInTheWay(3, 100, 102).empty());

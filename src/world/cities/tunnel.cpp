@@ -26,9 +26,14 @@ void Tunnel::Describe(Schema& schema) {
     schema.Field("farWallTop", farWallTop);
 }
 
+// The tunnel waits hidden for its first stretch of road, and placing its way out moves the sides' depths, so
+// they are read as designed before anything is placed.
+void Tunnel::OnBuilt() {
+    for (size_t i = 0; i < exitTransforms.size(); ++i) exitDepths[i] = exitTransforms[i]->LocalPosition().z;
+}
+
 void Tunnel::OnCreate() {
     Instance = this;
-    for (size_t i = 0; i < exitTransforms.size(); ++i) exitDepths[i] = exitTransforms[i]->LocalPosition().z;
 }
 
 void Tunnel::Activate(float x, float length) {

@@ -28,6 +28,7 @@ public:
     std::pair<float, float> HiddenSpan() const { return hiddenSpan; }
 
 private:
+    void OnBuilt() override;
     void OnCreate() override;
     void Update() override;
     void PlaceWayOut();
