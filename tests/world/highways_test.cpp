@@ -3,6 +3,7 @@
 #include "platform/render/sprite.h"
 #include "ride/hud/hud.h"
 #include "ride/riders/hero_controller.h"
+#include "ride/riders/normal_hero_controller.h"
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
 #include "shell/scenes/scene.h"
@@ -21,8 +22,10 @@ class HighwaysTest : public GameTest {
 protected:
     // Nothing can hit this rider.
     void RideInto(Environments place, float metresOfEarlierLegs = 0) {
-        Boot("store TUV-story_main-story 999.0\ninclude shared/knows-balance.play");
-        Play("until tappable NormalButton");
+        if (!GameController::Instance) {
+            Boot("store TUV-story_main-story 999.0\ninclude shared/knows-balance.play");
+            Play("until tappable NormalButton");
+        }
         GameController& game = *GameController::Instance;
         game.gameSession.StartCount();
         game.gameSession.SetDistance(metresOfEarlierLegs);
@@ -75,6 +78,30 @@ TEST_F(HighwaysTest, AContinuedLegKeepsItsFirstRailAndTrafficKeepsToItsSide) {
     EXPECT_GT(oncoming, 0);
     EXPECT_EQ(NodeAt("GuardRail").X(), -10);
     EXPECT_TRUE(NodeAt("GuardRail/EndCap").IsShown());
+}
+
+// Cars stay off what a city's lanes call pavement, where the side-walk quests count, and drive the way each
+// lane runs.
+TEST_F(HighwaysTest, InEveryCityTrafficKeepsToTheCarriagewayAndToItsSide) {
+    for (const Environments city : {Environments::Tehran, Environments::Autobaan, Environments::JadeShomaal,
+                                    Environments::Raamsar, Environments::Isfahan, Environments::Japan}) {
+        RideInto(city);
+        constexpr int kRushMetres = 600;
+        dynamic_cast<NormalHeroController&>(Hero()).Rush(kRushMetres, 20);
+        int carsSeen = 0;
+        for (float x = 5; x < kRushMetres - 100; x += 5) {
+            RideTo(x);
+            for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
+                if (!car->IsActive()) continue;
+                const LaneSpecification& lane = Road().lanes.at(car->Lane());
+                const std::string where = Road().GetNode().Name() + " lane " + std::to_string(car->Lane());
+                ASSERT_TRUE(lane.isStreetLane) << where;
+                ASSERT_EQ(car->GetNode().LocalScale().x < 0, lane.isReverseLane) << where;
+                ++carsSeen;
+            }
+        }
+        EXPECT_GT(carsSeen, 0) << Road().GetNode().Name();
+    }
 }
 
 TEST_F(HighwaysTest, ThePetrolStationNeverLandsInView) {

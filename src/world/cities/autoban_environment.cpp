@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/content/schema.h"
 #include "platform/core/random.h"
@@ -23,7 +24,7 @@ struct Spot {
     int lane;
 };
 
-constexpr std::array kOpeningCars{Spot{-3, 3}, Spot{0, 6}, Spot{3, 1}};
+constexpr std::array kOpeningCars{Spot{-3, 3}, Spot{0, 5}, Spot{3, 1}};
 constexpr std::array kPeopleLanes{0, 6, 2, 3};
 constexpr int kOncomingLanes = 3;
 constexpr int kForwardCarsPerOncoming = 4;
@@ -76,11 +77,19 @@ void AutobanEnvironment::SendMotorwayCar() {
     if (index < 0) return;
     const bool isOncoming = carsInReverse >= kForwardCarsPerOncoming;
     carsInReverse = isOncoming ? 0 : carsInReverse + 1;
-    const int lane =
-        isOncoming ? Random::Range(0, kOncomingLanes) : Random::Range(kOncomingLanes, LaneCount());
+    const int lane = isOncoming ? Random::Range(0, kOncomingLanes) : RandomForwardLane();
 
     Car& car = *cars[index];
     PlaceCar(car, WantXInLane(std::max(FrontCarX(lane) + kCarGapMetres, XBeyondView(car)), lane), lane);
+}
+
+// The hard shoulder is no place for traffic, and the side-walk quests count there.
+int AutobanEnvironment::RandomForwardLane() const {
+    std::vector<int> forwardLanes;
+    for (int lane = kOncomingLanes; lane < LaneCount(); ++lane) {
+        if (!IsInSideWalk(lane)) forwardLanes.push_back(lane);
+    }
+    return forwardLanes.empty() ? RandomStreetLane() : Random::Pick(forwardLanes);
 }
 
 void AutobanEnvironment::PlaceCar(Car& car, float x, int lane) {

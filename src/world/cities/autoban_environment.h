@@ -15,6 +15,7 @@ private:
 
     void SendWave();
     void SendMotorwayCar();
+    int RandomForwardLane() const;
     void PlaceCar(Car& car, float x, int lane);
     float FrontCarX(int lane) const;
     template <class Person>
