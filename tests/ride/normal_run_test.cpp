@@ -146,6 +146,29 @@ TEST_F(NormalRun, AHitchhikerRidesPaysAndGetsOffBesideTheBike) {
     Play("expect hidden PassengerMarker\nuntil hidden Soldier within 3");
 }
 
+TEST_F(NormalRun, AHitchhikerPickedUpAgainWaitsFacingTheRiderGreetsHimAndRidesANewDistance) {
+    StartRun();
+    const auto& voice = NodeAt("Voices").Require<platform::AudioSource>();
+    std::vector<platform::AudioClip> greetings;
+    for (const char* name : {"hop_on_1", "hop_on_2", "hop_on_3"})
+        greetings.push_back(platform::AudioClip::Find(std::string("voice/soldier/") + name));
+    std::vector<int> rides;
+    for (int pickUp = 0; pickUp < 2; ++pickUp) {
+        const auto& hitchhiker = Put<NPCHitchhiker>("Soldier", 9);
+        const Companion& passenger = *hitchhiker.GetNode().GetInChildren<Companion>();
+        EXPECT_LT(hitchhiker.GetNode().LocalScale().x * passenger.GetNode().LocalScale().x, 0) << pickUp;
+        ASSERT_TRUE(player.WaitUntil([] { return Hero().HasCompanion(); }, 3));
+        Play("wait 0.1");
+        EXPECT_TRUE(voice.IsPlaying()) << pickUp;
+        EXPECT_THAT(greetings, testing::Contains(voice.Clip())) << pickUp;
+        rides.push_back(passenger.totalMeters);
+        Hero().DropOffCompanion();
+        Play("until hidden Soldier within 5");
+        ASSERT_TRUE(player.WaitUntil([&] { return !voice.IsPlaying(); }, 10));
+    }
+    EXPECT_NE(rides[0], rides[1]);
+}
+
 TEST_F(NormalRun, AnEndlessPassengerHasNoMarkerAndNeverGetsOff) {
     StartRun();
     Companion& passenger = *Put<NPCHitchhiker>("Soldier", 5).GetNode().GetInChildren<Companion>();

@@ -69,6 +69,14 @@ void Companion::HopOn(BikeHeroController& hero) {
     coins = kRoadsideFareCoins;
 }
 
+void Companion::WaitForNextRide() {
+    if (state != CompanionState::TakeOff) return;
+    state = CompanionState::Waiting;
+    totalMeters = remainingMeters = 0;
+    GetNode().SetLocalPosition({});
+    GetNode().SetLocalScale({1, 1});  // he got off facing the way he came
+}
+
 void Companion::SitOn(Node& seat) {
     Node& node = GetNode();
     node.SetParent(&seat, false);

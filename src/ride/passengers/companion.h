@@ -24,6 +24,9 @@ public:
     void Describe(platform::Schema& schema) override;
 
     virtual void HopOn(BikeHeroController& hero);
+    // Back by the road after a ride, as a roadside passenger who has not been picked up yet: he hails the
+    // next rider, greets him and draws a ride of his own.
+    void WaitForNextRide();
     void TakeOff();
     void NearMiss();
     virtual void Crash();

@@ -25,6 +25,7 @@ void NPCHitchhiker::OnCreate() {
 }
 
 void NPCHitchhiker::Activated() {
+    companion->WaitForNextRide();
     arrowObject->Show();
     Mirror();
     SetEnabled(true);
