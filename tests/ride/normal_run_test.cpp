@@ -188,6 +188,15 @@ TEST_F(NormalRun, AStoryExitLetsEvenABrakingRiderLeaveTheCameraBehind) {
     EXPECT_GT(Hero().X(), view.Right());
 }
 
+TEST_F(NormalRun, AStoryExitEndsAStuntAsItBegins) {
+    StartRun("include shared/knows-balance.play");
+    Put<MovePlace>("StuntPad", 3);
+    Play("until shown BalancePanel within 2");
+    Gameplay::Instance->StopTheCameraAndLetHeroExit();
+    EXPECT_FALSE(Hero().IsDoingMove());
+    Play("expect hidden BalancePanel\nwait 3\nexpect hidden BalancePanel");
+}
+
 TEST_F(NormalRun, TheCameraZoomsAndMovesButNeverBelowItsFloor) {
     StartRun();
     CameraManager& camera = *Road().cameraManager;

@@ -167,6 +167,7 @@ void BikeGameplay::StopTheCameraAndLetHeroExit() {
     if (!IsHeroInPlayersHands()) return;
     TakeOverFromPlayer();
     bikeHero->EndBrake();  // or he would never leave the picture
+    bikeHero->EndMove();   // its balance is no longer in the player's hands
     HudScene::Instance->ShowCinematicLines();
     currentEnvironment->cameraManager->SetCameraKoefficent(0, kCameraLetsGoSeconds);
     Invoke(currentEnvironment->View().width / bikeHero->normalSpeed, &BikeGameplay::HeroIsOut);
