@@ -8,7 +8,7 @@ GAME_PACKAGES=(
     libsqlite3-dev libcurl4-openssl-dev libyaml-cpp-dev libutfcpp-dev libfmt-dev
 )
 TEST_PACKAGES=(
-    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless
+    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev zlib1g-dev default-jdk-headless
 )
 
 # Installs those of the named packages that are missing. Without apt it can only say what is needed.

@@ -67,7 +67,9 @@ TEST(DownloadedFormats, GiftReplies) {
         {"not done\n1\n2\n---", Gifts{}},
         {" \r\n", std::nullopt},
         {"done\n1\n2\nno end", std::nullopt},
-        {"done\n1\n99999999999\n---", std::nullopt}};
+        {"done\n1\n99999999999\n---", std::nullopt},
+        {"done\n-1\n-500\n---", std::nullopt},
+        {"done\n-1\n0\n---", std::nullopt}};
     for (const auto& [reply, gifts] : cases) EXPECT_EQ(ParseGiftReply(reply), gifts) << reply;
 }
 

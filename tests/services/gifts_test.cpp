@@ -42,15 +42,22 @@ TEST_F(GiftsTest, ACodePaysCoinsAndTheBikeOnce) {
     EXPECT_EQ(server.RequestsTo("/gifts").at(1).body, "email=" + std::string(20, '1'));
 }
 
-TEST_F(GiftsTest, CoinsNeitherWrapNorFallBelowZero) {
-    ServeList("/gifts", "done|-1|-5|---|-1|2147483647|---|-1|2147483647|---");
+TEST_F(GiftsTest, GiftedCoinsDoNotWrap) {
+    ServeList("/gifts", "done|-1|2147483647|---|-1|2147483647|---");
     PickUpThePhone();
     Play("tap DialButton");
     Await("shown CollectButton");
-    Play("tap CollectButton");
-    EXPECT_EQ(Coins(), 0);
     Play("tap CollectButton\ntap CollectButton");
     EXPECT_EQ(Coins(), std::numeric_limits<int>::max());
+}
+
+TEST_F(GiftsTest, ACompressedReplyIsReadLikeAnyOther) {
+    server.Serve("/gifts", {.body = "done\n-1\n500\n---\n", .isGzipped = true});
+    PickUpThePhone();
+    Play("tap DialButton");
+    Await("shown CollectButton");
+    Play("expect text ItemName 500\ntap CollectButton");
+    EXPECT_EQ(Coins(), 500);
 }
 
 TEST_F(GiftsTest, ABadReplyShowsItsErrorAndCanBeRetried) {
@@ -59,17 +66,21 @@ TEST_F(GiftsTest, ABadReplyShowsItsErrorAndCanBeRetried) {
         {{.status = 404}, unanswered},
         {{.body = ""}, general},
         {{.body = "done\n-1\nmany\n---"}, general},
+        {{.body = "done\n-1\n-500\n---"}, general},
+        {{.body = "done\n-6\n0\n---\n-1\n0\n---"}, general},
         {{.body = "done\n-1\n5\n---\n-1\n5\n---\n", .fault = TestServer::Fault::CutOff}, general},
         {{.body = "done" + std::string(100'000, ' ')}, general},
         {{.fault = TestServer::Fault::Stall}, general}};
     edits.emplace_back("timeoutSeconds: 15", "timeoutSeconds: 2");
     PickUpThePhone();
+    User::CurrentUser->AddCoins(700);
     for (const auto& [page, words] : cases) {
         server.Serve("/gifts", page);
         Play("tap DialButton");
         Await("shown RetryButton");
         Play("expect text Failure \"" + words + "\"\ntap GiftsWindow/CloseButton");
     }
+    EXPECT_EQ(Coins(), 700);
     server.Serve("/gifts", {.status = 500});
     Play("tap DialButton");
     Await("shown RetryButton");

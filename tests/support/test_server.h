@@ -18,6 +18,7 @@ public:
         int status = 200;
         std::string redirectTo{};
         Fault fault = Fault::None;
+        bool isGzipped = false;  // sent compressed, whatever the request accepts
     };
 
     struct Request {

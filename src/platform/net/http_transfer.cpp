@@ -97,6 +97,8 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<HttpForm>
     AllowOnlyTheWeb(easy);
     if (!PerGame<Requests>().leaveTheMachine) AllowOnlyLoopback(easy);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.seconds * 1000)));
+    // Any encoding that the library can undo; what Receive counts against the limit is the decoded reply.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);

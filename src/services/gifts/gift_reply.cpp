@@ -10,6 +10,8 @@ std::optional<GiftStruct> ReadGift(LineReader& lines) {
     const auto category = lines.Number();
     const auto item = lines.Number();
     if (!category || !item) return std::nullopt;
+    // Coins would otherwise be taken in the name of a gift.
+    if (*category == kCoinsGiftCategory && *item <= 0) return std::nullopt;
 
     GiftStruct gift{*category, *item};
     for (bool isFirst = true; !lines.AtEnd(); isFirst = false) {

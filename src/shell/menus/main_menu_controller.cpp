@@ -7,6 +7,7 @@
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "services/gifts/fetch_gifts.h"
+#include "services/gifts/gift_reply.h"
 #include "services/promotion/promote_system.h"
 #include "shell/general_settings.h"
 #include "shell/menus/choose_location_window.h"
@@ -21,8 +22,9 @@
 namespace zarvo {
 namespace {
 
-constexpr int kCoinsGiftCategory = -1;
-constexpr int kBikeGiftCategory = -6;
+using QuarnGames::kBikeGiftCategory;
+using QuarnGames::kCoinsGiftCategory;
+
 constexpr int kGiftBikeIndex = 16;
 
 }  // namespace

@@ -70,6 +70,16 @@ TEST_F(HttpTest, PostEncodesItsForm) {
     EXPECT_EQ(requests[0].body, "email=%2A1%23%26a%3Db&to=%D8%B3");
 }
 
+TEST_F(HttpTest, ACompressedReplyIsDecodedAndItsLimitCountsWhatItHolds) {
+    const std::string text = "done\n-1\n500\n" + std::string(2000, 'x') + "\n---\n";
+    server.Serve("/packed", {.body = text, .isGzipped = true});
+    EXPECT_TRUE(Await(caller.Get(server.Url("/packed"), {})).body == text);
+    EXPECT_TRUE(Await(caller.Post(server.Url("/packed"), {{"email", "1"}})).body == text);
+    const HttpReply tooLarge = Await(caller.Get(server.Url("/packed"), {.bytes = 1000}));
+    EXPECT_THAT(tooLarge.error, testing::HasSubstr("too large"));
+    EXPECT_EQ(tooLarge.body, "");
+}
+
 TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
     const std::string localFile = "file://" + TestFile("fixtures/devices/audio/beep.ogg");
     server.Serve("/broken", {.body = "sorry", .status = 500});
