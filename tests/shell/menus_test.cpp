@@ -4,8 +4,6 @@
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
-#include "shell/sound/sound_engine.h"
-#include "shell/sound/volume_settings.h"
 #include "storyrun/line/story_line.h"
 #include "support/game_test.h"
 
@@ -16,6 +14,9 @@ class Menus : public GameTest {
 protected:
     void OpenMainMenu(const std::string& stores = "") { Play(stores + "\ninclude shared/main-menu.play"); }
     static StoryLine& Story() { return *GameController::Instance->currentStory; }
+    static const platform::AudioSource& MenuMusic() {
+        return NodeAt("Game/MenuMusic").Require<platform::AudioSource>();
+    }
 };
 
 TEST_F(Menus, EachModeDressesTheMainMenuAndStartsItsOwnGame) {
@@ -32,6 +33,31 @@ TEST_F(Menus, EachModeDressesTheMainMenuAndStartsItsOwnGame) {
             tap StartButton)");
     EXPECT_EQ(Scene::SelectedEnvironment(), Environments::Japan);
     EXPECT_EQ(Story().FreePlayEnvironment, Environments::Tehran);
+}
+
+TEST_F(Menus, TheStoreComesAndGoesBehindItsOwnShutter) {
+    OpenMainMenu();
+    Play(R"(tap StoreButton
+            until shown LoadingStore/Curtain within 1
+            expect hidden Loading/Curtain
+            until tappable ExitButton
+            tap ExitButton
+            until shown LoadingStore/Curtain within 1
+            expect hidden Loading/Curtain
+            until tappable StartButton
+            tap SelectModeButton
+            until shown Loading/Curtain within 1
+            expect hidden LoadingStore/Curtain)");
+}
+
+TEST_F(Menus, AVersionFoundFaultyMeanwhileStopsAtTheNextMainMenu) {
+    OpenMainMenu();
+    const std::string version = GameController::Instance->VersionText();
+    // Part of the version, or more than it, is not the version.
+    Play("store-text fvs \"" + version.substr(1) + ", " + version +
+         "0\"\ntap SelectModeButton\ntap NormalButton\n" +
+         "until tappable StartButton\nstore-text fvs \"1,, " + version +
+         " \"\ntap SelectModeButton\ntap NormalButton\nuntil scene Update");
 }
 
 TEST_F(Menus, APostcardBecomesTheFreePlayPlace) {
@@ -73,14 +99,37 @@ TEST_F(Menus, LeavingTheInfoSceneStoresItsSliders) {
     EXPECT_FLOAT_EQ(Story().NodeProgress(), 0.25f);
 }
 
-TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCredits) {
+TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
     OpenMainMenu();
     Scene::LoadMovie("Ending");
     Play("tap OnwardButton\nwait 9\nexpect scene Ending");
     EXPECT_TRUE(User::CurrentUser->IsStoryEnded());
+    EXPECT_FALSE(MenuMusic().IsPlaying());
 
-    // Long enough for the show to come round a second time.
-    Play("tap OnwardButton\nuntil scene Credits\nwait 45\ntap Credits/ExitButton\nuntil scene MainMenu");
+    Play("tap OnwardButton\nuntil tappable Credits/ExitButton");
+    EXPECT_TRUE(MenuMusic().IsPlaying());
+    const platform::Node& roll = NodeAt("Credits/Entries");
+    const platform::Node& runner = NodeAt("Credits/Chaser");
+    // The runner waits in the wings, facing the stage, only at the start of each show.
+    int shows = 0, rolls = 0;
+    bool wasInTheWings = false;
+    const float firstY = roll.LocalPosition().y;
+    float lastY = firstY;
+    for (int half = 0; half < 110; ++half) {
+        Play("wait 0.5");
+        const bool inTheWings = runner.X() < -10.5f && runner.LocalScale().x > 0;
+        shows += inTheWings && !wasInTheWings;
+        wasInTheWings = inTheWings;
+        const float y = roll.LocalPosition().y;
+        if (y < lastY) {
+            ++rolls;
+            EXPECT_LT(y, firstY);  // back to where the roll begins, below the first entry
+        }
+        lastY = y;
+    }
+    EXPECT_EQ(shows, 3);
+    EXPECT_EQ(rolls, 1);
+    Play("tap Credits/ExitButton\nuntil scene MainMenu");
 }
 
 TEST_F(Menus, AFilmSceneOpenedDirectlyComesBackOnceThePlayerIsLoaded) {
@@ -89,19 +138,13 @@ TEST_F(Menus, AFilmSceneOpenedDirectlyComesBackOnceThePlayerIsLoaded) {
     EXPECT_TRUE(User::CurrentUser);
 }
 
-TEST_F(Menus, OnlyAMoreUrgentSoundInterrupts) {
-    Boot();
-    auto& engine = NodeAt("Game").AddChild("Sounds").Add<SoundEngine>();
-    Play("wait 0.1");
-    const auto& source = engine.GetNode().Find("0")->Require<platform::AudioSource>();
-    const auto first = platform::AudioClip::Find("music/menu"),
-               second = platform::AudioClip::Find("music/chase");
-
-    engine.Play({first, 1});
-    engine.Play({second, 1});
-    EXPECT_EQ(source.Clip(), first);
-    engine.Play({second, 2});
-    EXPECT_EQ(source.Clip(), second);
+TEST_F(Menus, TheMenuMusicPlaysInTheMenusAndStopsForARide) {
+    OpenMainMenu();
+    EXPECT_TRUE(MenuMusic().IsPlaying());
+    Play("tap StartButton\nuntil shown StartOffersWindow\ntap PlainStartButton\nuntil shown Controls");
+    EXPECT_FALSE(MenuMusic().IsPlaying());
+    Play("tap PauseButton\ntap PauseWindow/MainMenuButton\nuntil tappable StartButton");
+    EXPECT_TRUE(MenuMusic().IsPlaying());
 }
 
 TEST_F(Menus, ANewVersionPaysOnceAndRewindsTheOldStory) {
@@ -113,14 +156,22 @@ TEST_F(Menus, ANewVersionPaysOnceAndRewindsTheOldStory) {
     EXPECT_EQ(Story().NodeProgress(), 0);
 }
 
-TEST_F(Menus, TheDevicesOwnVolumesReachTheMixer) {
-    Boot("store zrvmusicV 0.5\nstore zrvdialV 0.0\nstore zrvothersfxV 0.75\nstore mute 1");
-    NodeAt("Game").AddChild("Volumes").Add<VolumeSettings>();
-    Play("wait 0.1");
-    using platform::Mixer;
-    EXPECT_THAT((std::array{Mixer::Level("MusicVol"), Mixer::Level("DialogueVol"),
-                            Mixer::Level("EnvironmentVol"), Mixer::ListenerVolume()}),
-                testing::ElementsAre(-20, -40, -10, 0));
+TEST_F(Menus, APlayersVolumesAndMuteReachTheMixer) {
+    constexpr int kMuteFlag = 1 << 30;
+    Boot("store TUV-mvol 0.2\nstore TUV-dvol 0.0\nstore TUV-ovol 0.75\nstore TUV-freecoins " +
+         std::to_string(kMuteFlag));
+    const auto levels = [] {
+        using platform::Mixer;
+        return std::array{Mixer::Level("MasterVol"), Mixer::Level("MusicVol"), Mixer::Level("DialogueVol"),
+                          Mixer::Level("EnvironmentVol")};
+    };
+    // From -42 dB at nothing to -1 dB at full; the mute is far below.
+    EXPECT_THAT(levels(), testing::ElementsAre(-50, -33.8f, -42, -11.25f));
+
+    Play("tap NormalButton\ntap SettingsButton\ntap MuteToggle\ntap MusicVolume/Slider");
+    const float music = User::CurrentUser->MusicVolume();
+    EXPECT_GT(music, 0.3f);
+    EXPECT_THAT(levels(), testing::ElementsAre(1, testing::FloatEq(-42 + 41 * music), -42, -11.25f));
 }
 
 }  // namespace

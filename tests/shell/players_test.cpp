@@ -114,6 +114,25 @@ TEST_F(Players, CoinsNeitherWrapNorGoBelowNothing) {
     Play("wait 0.1\nexpect stored TUV-_coins == 0");
 }
 
+TEST_F(Players, ANewPlayerJoinsAListThatLostItsLastSeparator) {
+    Play(R"(store userslist abc
+            store LastUser abc
+            until scene SelectMode
+            tap NormalButton
+            tap UserButton
+            tap NewUserButton
+            tap NameField
+            type Sara
+            tap RegisterNameWindow/OkButton
+            until scene SelectMode
+            expect stored userslist == abc;Sara;
+            tap NormalButton
+            tap UserButton
+            expect text Player1 abc
+            expect text Player2 Sara
+            expect hidden Player3)");
+}
+
 TEST_F(Players, EachTurnOfACurtainCancelsTheOneBefore) {
     Boot();
     Loading& curtain = *GameController::Instance->loading;
