@@ -202,6 +202,11 @@ void GameController::GameEnded() {
     OnGameEnded.Raise();
 }
 
+// The quests end the round as after a crash. The story line counts no round that was left, and commits none.
+void GameController::GameLeft() {
+    QuestManager::Instance->GameFinished();
+}
+
 void GameController::CoveredDistance(float distance, bool isBraking, bool isDoingWheelie, bool isInSideWalk,
                                      bool isInReverseLane) {
     QuestManager& quests = *QuestManager::Instance;

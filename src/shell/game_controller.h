@@ -58,6 +58,8 @@ public:
 
     void GameStarted();
     void GameEnded();
+    // The player has left the round through a window before its end.
+    void GameLeft();
     void CoveredDistance(float distance, bool isBraking, bool isDoingWheelie, bool isInSideWalk,
                          bool isInReverseLane);
     void PlayedForTime(float time);

@@ -6,6 +6,9 @@
 #include "economy/quests/quests_done_panel.h"
 #include "platform/core/time.h"
 #include "shell/players/nick_name_settings.h"
+#include "shell/scenes/scene.h"
+#include "storyrun/delivery/story_mode_game_play.h"
+#include "storyrun/line/story_line.h"
 #include "support/economy_test.h"
 
 namespace zarvo {
@@ -88,6 +91,36 @@ TEST_F(QuestsTest, ForbiddenActsAndTheEndOfARoundClearOnlyUnfinishedQuests) {
     Quests().GameFinished();
     User::Load("abc");
     EXPECT_THAT(Progress(), ElementsAre(0, 50, 100));
+}
+
+// Leaving a run through its pause window ends the round for the quests, as a crash does: a quest of one
+// round starts again, and one that was finished is stored so.
+TEST_F(QuestsTest, EveryWayOutOfARunEndsTheRoundForTheQuests) {
+    Boot();
+    Play("until tappable NormalButton");
+    enum class Run { Normal, Chase, Delivery };
+    const std::pair<Run, const char*> waysOut[] = {
+        {Run::Normal, "RestartButton"},   {Run::Normal, "MainMenuButton"},  {Run::Normal, "StoreButton"},
+        {Run::Chase, "RestartButton"},    {Run::Chase, "MainMenuButton"},   {Run::Chase, "StoreButton"},
+        {Run::Delivery, "RestartButton"}, {Run::Delivery, "MainMenuButton"}};
+    for (const auto& [run, button] : waysOut) {
+        SCOPED_TRACE(button);
+        Play("store TUV-qv0 0.0\nstore TUV-qv1 0.0");
+        UseQuests(
+            "[{type: CoverDistanceOneGame, param: [500]}, {type: CoverDistance, param: [10]}, {type: Horn, "
+            "param: [50]}]");
+        if (run == Run::Normal) Scene::LoadGameplay(Environments::Tehran, GameplayTypes::Normal);
+        if (run == Run::Chase) {
+            GameController::Instance->currentStory->SetAndSave(12, 0);  // the story's second chase
+            GameController::Instance->currentStory->LoadNextRun();
+        }
+        if (run == Run::Delivery) StoryModeGamePlay::Launch(DeliveryType::KavexBox);
+        if (run != Run::Delivery) Play("until tappable PlainStartButton\ntap PlainStartButton");
+        Play(std::string("try-ride 20\nexpect stored TUV-qv1 == 0\ntap PauseButton\ntap PauseWindow/") +
+             button + "\nwait 2");
+        EXPECT_EQ(Progress()[0], 0);
+        Play("expect stored TUV-qv0 == 0\nexpect stored TUV-qv1 == 10");
+    }
 }
 
 TEST_F(QuestsTest, CrashesCountByObstacleAndDistanceAndTheTextAgrees) {

@@ -1,5 +1,7 @@
 #include "ride/hud/hud_scene.h"
 
+#include <utility>
+
 #include "economy/coins/coins_board.h"
 #include "economy/instalments/pay_morgage_window.h"
 #include "economy/quests/quest_manager.h"
@@ -71,6 +73,8 @@ void HudScene::Act(PauseWindow::PauseAction action) {
 
     // The run goes on while the curtain closes, and must not end a second way meanwhile.
     if (HeroController* hero = Gameplay::CurrentHero()) hero->isActing = true;
+    // A round that is left before its end is over for the quests all the same.
+    if (!std::exchange(hasRoundEnded, true)) GameController::Instance->GameLeft();
     Leave(action);
 }
 
@@ -86,6 +90,7 @@ void HudScene::ShowGameOverMenu() {
 }
 
 void HudScene::EndRound() {
+    hasRoundEnded = true;
     GameController::Instance->GameEnded();
     const User& user = *User::CurrentUser;
     if (!user.HasMorgageItem() || user.RoundsUntilNextPayment() != 0) return gameOverMenu->Activate();

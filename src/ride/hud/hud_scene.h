@@ -55,6 +55,7 @@ private:
     platform::Ref<CinematicLines> cinematicLines;
     platform::Ref<QuestsDonePanel> questDonePanel;
     bool readyToStart = false;
+    bool hasRoundEnded = false;  // the end of the round has reached the game controller
 };
 
 }  // namespace zarvo
