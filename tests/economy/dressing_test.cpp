@@ -31,4 +31,18 @@ TEST_F(Dressing, AGarmentReplacesOnlyTheOneOfItsType) {
     EXPECT_TRUE(hair);
 }
 
+TEST_F(Dressing, EveryPieceOfAGarmentGoesOnTheBoneItIsNamedAfter) {
+    Boot();
+    auto& dresser = *platform::Template("courier/rider").Instantiate().Get<HeroDresser>();
+    auto& pants = platform::Template("clothes/pants_jeans").Instantiate<Clothes>();
+    dresser.Wear(pants);
+    player.Step();
+    for (const BodyParts part : {BodyParts::Buttocks, BodyParts::LegBack, BodyParts::ShankFront}) {
+        const BodyPartStructure* piece = pants.GetBodyPartPieceOfClothing(part);
+        ASSERT_TRUE(piece) << static_cast<int>(part);
+        EXPECT_EQ(piece->transform->Parent()->Name(), kBoneNames[static_cast<size_t>(part)]);
+    }
+    EXPECT_FALSE(pants.GetBodyPartPieceOfClothing(BodyParts::Head));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "economy/instalments/pay_morgage_window.h"
 #include "economy/store/store_db.h"
 #include "support/economy_test.h"
+#include "support/run_test.h"
 
 namespace zarvo {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(InstalmentsTest, AnItemThatArrivesAnotherWayEndsItsInstalments) {
     Me().BoughtItem(StoreCategories::Bikes, 16);
     EXPECT_FALSE(Me().HasMorgageItem());
     Play("expect stored TUV-morgage_cat == -1");
+}
+
+using InstalmentsInARun = RunTest;
+
+TEST_F(InstalmentsInARun, TheGameOverTellsOfTheNextPaymentAndOpensItsWindowWhenTapped) {
+    Boot(
+        "store TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore TUV-morgage_payment 80\nstore "
+        "TUV-morgage_remainedpays 3\nstore TUV-morgage_rounds 4");
+    StartRun();
+    Hero().Crash(nullptr);
+    Play(
+        "include shared/game-over.play\nexpect hidden PayMorgageWindow\nexpect text MorgageNotifier 3\ntap "
+        "MorgageNotifier\nuntil shown PayMorgageWindow within 2\nexpect hidden MorgageNotifier");
 }
 
 }  // namespace

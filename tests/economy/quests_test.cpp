@@ -3,8 +3,11 @@
 #include "economy/quests/quest_done_notifier.h"
 #include "economy/quests/quest_manager.h"
 #include "economy/quests/quest_settings.h"
+#include "economy/quests/quest_slot.h"
 #include "economy/quests/quests_done_panel.h"
 #include "platform/core/time.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "shell/players/nick_name_settings.h"
 #include "shell/scenes/scene.h"
 #include "storyrun/delivery/story_mode_game_play.h"
@@ -176,6 +179,36 @@ TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuest
     Play("tap-at 500 0\nuntil shown NextButton");
     EXPECT_EQ(platform::Time::Scale(), 1);
     Play("tap NextButton\nuntil hidden QuestsDonePanel within 2");
+}
+
+TEST_F(QuestsTest, TheBarFillsWithTheExperienceThatTheQuestsAdd) {
+    Boot("store TUV-_xp 10");
+    UseQuests("[{type: Horn, param: [1], xp: 50}, {type: Crash, param: [9]}, {type: Brake, param: [9]}]");
+    Quests().Horn(false);
+    OpenPanel();
+    Play("until shown NextButton within 10");
+    EXPECT_EQ(Me().Xp(), 60);
+    EXPECT_FLOAT_EQ(NodeAt("XpBar").Require<platform::Slider>().GetValue(), 60);
+}
+
+// The pause window's rows: a finished quest is ticked and says nothing of what is left.
+TEST_F(QuestsTest, ARowTicksAFinishedQuestAndTellsWhatIsLeftOfOneUnderWay) {
+    Boot();
+    UseQuests("[{type: Horn, param: [1]}, {type: Crash, param: [9]}, {type: Wheelie, param: [9]}]");
+    Quests().Horn(false);
+    Quests().Crash(10, {});
+    auto& finished = Spawn<QuestSlot>("economy/quest_slot");
+    finished.SetQuest(0);
+    EXPECT_TRUE(finished.IsQuestDone());
+    EXPECT_TRUE(finished.GetNode().Find("Tick")->IsShown());
+    EXPECT_EQ(finished.GetNode().Find("ToGo")->Require<platform::Text>().GetText(), "");
+
+    auto& underWay = Spawn<QuestSlot>("economy/quest_slot");
+    underWay.SetQuest(1);
+    EXPECT_FALSE(underWay.IsQuestDone());
+    EXPECT_FALSE(underWay.GetNode().Find("Tick")->IsShown());
+    EXPECT_THAT(underWay.GetNode().Find("ToGo")->Require<platform::Text>().GetText(),
+                testing::HasSubstr("8"));
 }
 
 TEST_F(QuestsTest, TheLevelStopsAtTheLastTitle) {
