@@ -233,7 +233,8 @@ TEST(UnsavedProgress, IsToldOnceAndReachesTheFolderOnceItCanBeWritten) {
         "tap NameField\ntype Sara\ntap RegisterNameWindow/OkButton\n"
         "until scene SelectMode\ntap NormalButton\nuntil tappable StartButton");
     User::CurrentUser->AddCoins(400);
-    play("wait 1\nexpect hidden MessageBox");
+    // Past the quiet spell, and still failing.
+    play("wait 400\nexpect hidden MessageBox");
 
     std::filesystem::remove(blocked);
     play("wait 1");

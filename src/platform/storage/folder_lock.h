@@ -8,14 +8,13 @@ namespace platform {
 // same saves. The system drops it when the process ends in any way, so a game that was killed leaves none.
 class FolderLock final {
 public:
-    // Makes the folder if need be. Another process that holds it, or a folder where no claim can be laid,
-    // leaves the lock unheld.
+    // Makes the folder if need be. When another process holds it, or no claim can be laid there, this one
+    // holds nothing.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool IsHeld() const { return descriptor >= 0; }
     // As opposed to a folder that takes no claim at all, such as one that can't be written.
     bool IsHeldElsewhere() const { return isHeldElsewhere; }
 
