@@ -33,6 +33,21 @@ TEST(ItemsPanelTest, ListsEveryItemOnceWhateverPlacesTheyAskFor) {
     EXPECT_THAT(DisplayOrder({7, -1, 0}), testing::ElementsAre(2, 0, 1));
 }
 
+TEST_F(StoreTest, AnOfferTakesEachCategoryInTurnAndOnlyWhatThePlayerLacks) {
+    Boot();
+    StoreDB& store = *StoreDB::Instance;
+    std::vector<StoreCategories> offered;
+    for (int i = 0; i < 8; ++i) {
+        const StoreItemStruct* item = store.GetItemForOffer();
+        ASSERT_TRUE(item);
+        offered.push_back(store.CategoryOffered());
+        EXPECT_EQ(item->StoreIndex(), store.ItemOffered());
+        EXPECT_FALSE(Me().HasItem(store.CategoryOffered(), item->StoreIndex()));
+    }
+    using enum StoreCategories;
+    EXPECT_THAT(offered, testing::ElementsAre(Shirts, Shoes, Pants, Horns, Hairs, Mustaches, Bikes, Shirts));
+}
+
 TEST_F(StoreTest, OpensAtAWantedItemOnlyOnce) {
     Boot();
     Play("until tappable NormalButton");
