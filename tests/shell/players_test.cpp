@@ -150,7 +150,8 @@ TEST_F(Players, EachTurnOfACurtainCancelsTheOneBefore) {
 TEST_F(Players, AFaultyVersionEndsOnTheUpdateScene) {
     Boot();
     Play("store-text fvs \"1,, " + GameController::Instance->VersionText() +
-         " \"\nrestart\nwait 5\nexpect scene Update");
+         " \"\nrestart\nwait 5\nexpect scene Update\ntap UpdateButton\nexpect log \"Opening "
+         "https://bazaar.example/app/\"");
     EXPECT_TRUE(User::CurrentUser);
 }
 
