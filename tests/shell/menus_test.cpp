@@ -154,6 +154,16 @@ TEST_F(Menus, ANewVersionPaysOnceAndRewindsTheOldStory) {
     EXPECT_EQ(User::CurrentUser->Coins(), 500);
     EXPECT_EQ(Story().NodeIndex(), 7);
     EXPECT_EQ(Story().NodeProgress(), 0);
+
+    // A player who last played a version with today's story keeps his place in it.
+    Play(R"(store lvp 127
+            store TUV-story_main-story 9.5
+            restart
+            until scene SelectMode
+            tap NormalButton
+            tap MessageBox/OkButton)");
+    EXPECT_EQ(User::CurrentUser->Coins(), 1000);
+    EXPECT_EQ(Story().NodeIndex(), 9);
 }
 
 TEST_F(Menus, APlayersVolumesAndMuteReachTheMixer) {
