@@ -3,6 +3,7 @@
 #include "economy/coins/start_offers_window.h"
 #include "economy/quests/quest_manager.h"
 #include "platform/core/time.h"
+#include "platform/ui/image.h"
 #include "shell/windows/common_ui.h"
 #include "support/economy_test.h"
 
@@ -55,6 +56,16 @@ TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
     EXPECT_GT(reward, 0);
     Play(visit);
     EXPECT_EQ(Me().Coins(), reward);
+
+    // A favour done shows its faded picture and a tick; the others keep their own pictures.
+    const auto icon = [](const std::string& row, const char* which) {
+        return NodeAt("Free Coin Slot " + row + "/" + which).Require<platform::Image>().GetPicture();
+    };
+    Play("expect shown \"Free Coin Slot 1/Tick\"\nexpect hidden \"Free Coin Slot 1/Icon\"");
+    EXPECT_TRUE(icon("1", "FadedIcon"));
+    EXPECT_TRUE(icon("0", "Icon"));
+    EXPECT_TRUE(icon("2", "Icon"));
+    EXPECT_NE(icon("0", "Icon"), icon("2", "Icon"));
 }
 
 TEST_F(CoinsTest, AtMostOneHeadStartIsPaidForAndARefundIsNoEarning) {
