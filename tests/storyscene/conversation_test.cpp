@@ -2,6 +2,7 @@
 
 #include "platform/content/folders.h"
 #include "platform/content/record.h"
+#include "platform/core/unicode.h"
 #include "platform/render/screen.h"
 #include "platform/ui/text.h"
 #include "storyscene/conversation/conversation_system.h"
@@ -68,6 +69,23 @@ protected:
         ConversationSystem::Instance->PlayConversation(data, {ConversationSystem::Instance.Get(), ended});
     }
 
+    // How long the line on the panel takes to be typed out.
+    double TypingSeconds(const std::string& panel) {
+        const auto& line = NodeAt(panel + "/Line").Require<platform::Text>();
+        EXPECT_TRUE(player.WaitUntil([&] { return !line.GetText().empty(); }, 3));
+        const double start = player.Seconds();
+        std::string last = line.GetText();
+        double end = start;
+        while (player.Seconds() < start + 8) {
+            player.Step();
+            if (line.GetText() != last) {
+                last = line.GetText();
+                end = player.Seconds();
+            }
+        }
+        return end - start;
+    }
+
     const ConversationData aside{
         .Dialogues = {
             {.WithoutAvatar = true, .DialogueID = "یک دو سه چهار پنج شش هفت هشت نه ده یازده دوازده"}}};
@@ -87,6 +105,53 @@ TEST_F(ConversationTest, ASecondOneIsRefusedButOneStartedAtTheEndPlaysInFull) {
     ReadToTheEnd();
     EXPECT_EQ(outcomes, (std::vector{false, true, true}));
     Play("until tappable RightButton");
+}
+
+TEST_F(ConversationTest, TypingKeepsStepWithTheVoiceOrElseTakesAFixedTimeALetter) {
+    StartAt(0, 0);
+    const auto voice = platform::AudioClip::Find("voice/bride_father/report_card_1");
+    const std::string text = aside.Dialogues[0].DialogueID;
+    const ConversationData voiced{.Dialogues = {{.WithoutAvatar = true, .DialogueID = text, .voice = voice},
+                                                {.WithoutAvatar = true, .DialogueID = text}}};
+    Talk(voiced);
+    EXPECT_NEAR(TypingSeconds("RightPanel"), voice.Length(), 0.1);
+    Play("tap Talk");
+    EXPECT_NEAR(TypingSeconds("RightPanel"), 0.025 * platform::Utf16Length(text), 0.1);
+}
+
+TEST_F(ConversationTest, ALineKeepsThePanelOnlyOfTheSameSpeakerOnTheSameSide) {
+    StartAt(0, 0);
+    using enum VisionAlign;
+    const ConversationData talk{
+        .Avatars = {platform::Template("story/avatars/courier"), platform::Template("story/avatars/bride")},
+        .Dialogues = {{.AvatarIndex = 0, .DialogueID = "one", .Vision = Right},
+                      {.AvatarIndex = 0, .DialogueID = "two", .Vision = Right},
+                      {.AvatarIndex = 1, .DialogueID = "three", .Vision = Right},
+                      {.AvatarIndex = 1, .DialogueID = "four", .Vision = Left},
+                      {.AvatarIndex = 1, .DialogueID = "five", .Vision = Left}}};
+    Talk(talk);
+    // How long the line takes to come after the last one was read; a panel that goes and comes again takes
+    // its time.
+    const auto secondsUntil = [this](const std::string& panel, const std::string& text) {
+        const auto& line = NodeAt(panel + "/Line").Require<platform::Text>();
+        const std::string drawn(text.rbegin(), text.rend());  // laid out from the right
+        const double start = player.Seconds();
+        EXPECT_TRUE(player.WaitUntil(
+            [&] { return NodeAt(panel).IsShown() && line.GetText().find(drawn) != std::string::npos; }, 5))
+            << text;
+        const double seconds = player.Seconds() - start;
+        line.GetNode().GetInParents<ConversationVision>()->GoEndTyping();
+        ConversationSystem::Instance->OnClickOnScreen();
+        return seconds;
+    };
+    secondsUntil("RightPanel", "one");
+    EXPECT_LT(secondsUntil("RightPanel", "two"), 0.2);
+    EXPECT_GT(secondsUntil("RightPanel", "three"), 0.4) << "another speaker";
+    EXPECT_GT(secondsUntil("LeftPanel", "four"), 0.4);
+    EXPECT_FALSE(NodeAt("RightPanel").IsShown());
+    EXPECT_LT(secondsUntil("LeftPanel", "five"), 0.2);
+    Play("until hidden Talk");
+    EXPECT_EQ(outcomes, std::vector{true});
 }
 
 TEST_F(ConversationTest, EmptyLinesAndEmptyRecordsDoNotHang) {

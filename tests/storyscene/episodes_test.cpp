@@ -71,6 +71,34 @@ TEST_F(EpisodesTest, AStoredPlaceOutsideTheEpisodesIsClamped) {
     Play("until tappable WakeUpMarker");
 }
 
+TEST_F(EpisodesTest, ReachingPastAnEpisodesLastCheckPointLeadsIntoTheNextAndTheStoryStopsAtItsEnd) {
+    StartAt(0, 0);
+    StoryData& story = *StoryData::Instance;
+    std::vector<std::pair<int, int>> raised;
+    story.OnReachCheckPoint.Subscribe(
+        &story, [&raised](int episode, int checkPoint) { raised.emplace_back(episode, checkPoint); });
+    const int lastEpisode = static_cast<int>(story.Episodes.size()) - 1;
+    const auto lastOf = [&story](int episode) {
+        return static_cast<int>(story.Episodes[episode].CheckPoints.size()) - 1;
+    };
+    const std::pair<int, int> kCases[][2] = {
+        {{0, 3}, {0, 4}},
+        {{0, lastOf(0)}, {1, 0}},
+        {{lastEpisode, lastOf(lastEpisode)}, {lastEpisode, lastOf(lastEpisode)}}};
+    for (const auto& [from, to] : kCases) {
+        SCOPED_TRACE(platform::Format("from {}, {}", from.first, from.second));
+        story.Play(from.first, from.second);
+        story.ReachCheckPoint(false);
+        EXPECT_EQ(Place(), to);
+        ASSERT_FALSE(raised.empty());
+        EXPECT_EQ(raised.back(), to);
+        raised.clear();
+    }
+    EXPECT_TRUE(story.IsEnd());
+    StartAt(0, 0);
+    EXPECT_EQ(Place(), std::pair(0, 0));
+}
+
 TEST(CheckPointDataTest, RecordsEachNameOnceAndReplaysOnlyEarlierCheckPoints) {
     CheckPointData record{.Name = "E"};
     record.AddEvent(0, "NotRecording");

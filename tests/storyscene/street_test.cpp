@@ -1,4 +1,7 @@
 #include "platform/render/screen.h"
+#include "storyscene/conversation/conversation_system.h"
+#include "storyscene/events/event_manager.h"
+#include "storyscene/points/interactive_point.h"
 #include "storyscene/points/story_ip_visual.h"
 #include "storyscene/video/video_player_system.h"
 #include "storyscene/walk/story_camera.h"
@@ -60,6 +63,39 @@ TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
     ReadToTheEnd();
     EXPECT_EQ(Place(), std::pair(0, 7));
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
+}
+
+TEST_F(StoryStreetTest, AJobThatFailsLetsTheRestOfTheChainRunAndTheLastOneDecides) {
+    StartAt(0, 6, 0);
+    auto& helmet = NodeAt("Story/Episode1/Helmet").Require<InteractivePoint>();
+    helmet.Jobs[0].ReachCheckPoint = false;
+    InteractivePoint::Job after;
+    after.Type = InteractivePoint::JobType::Custom;
+    after.EndTrigger = "AfterHelmet_End";
+    after.ReachCheckPoint = true;
+    helmet.Jobs.push_back(after);
+
+    Play("tap HelmetMarker\ntap ShopPage/CancelButton");
+    ReadToTheEnd();
+    Play("wait 1");
+    EXPECT_FALSE(EventManager::Instance->IsExistEvent("Helmet_End"));
+    EXPECT_TRUE(EventManager::Instance->IsExistEvent("AfterHelmet_End"));
+    EXPECT_EQ(Place(), std::pair(0, 7));
+    EXPECT_TRUE(IsFree());
+}
+
+TEST_F(StoryStreetTest, AMarkerTakesNoTapWhileTheCourierIsHeld) {
+    StartAt(0, 6);
+    const ConversationData aside{.Dialogues = {{.WithoutAvatar = true, .DialogueID = "یک"}}};
+    ConversationSystem::Instance->PlayConversation(aside);
+    auto& helmet = NodeAt("HelmetMarker").Require<Story_IPVisual>();
+    helmet.OnClick();
+    Play("wait 1\nexpect hidden ShopPage");
+    ReadToTheEnd();
+    Play("wait 0.5\nexpect hidden ShopPage");
+    ASSERT_TRUE(IsFree());
+    helmet.OnClick();
+    Play("until shown ShopPage within 3");
 }
 
 TEST_F(StoryStreetTest, QuittingAfterPayingDoesNotChargeAgain) {
