@@ -218,6 +218,37 @@ TEST_F(DeliveriesTest, TheBikeStaysParkedWhenACustomerAndADueParcelMeetAtOneStop
     EXPECT_GT(Hero().X(), parkedAt.x + 1);
 }
 
+TEST_F(DeliveriesTest, TheBoxHoldsThreeParcelsAndTheFourthCustomerIsTurnedAway) {
+    StartRun(KavexBox);
+    Load(5000);
+    Load(5000);
+    for (const auto& [count, message] : {std::pair{3, "گرفتی"}, {3, "صندوق"}}) {
+        SCOPED_TRACE(count);
+        const auto& customer = SendCustomer();
+        Play("pull-up");
+        Await([&] { return !customer.IsActive(); });
+        EXPECT_EQ(Hero().PackagesCount(), count);
+        Play(platform::Format("expect text DeliveryIndicator {}", message));
+        EXPECT_EQ(Rack().AddPackage(PackagesIndicator::PackageTypes::Box, 100), -1);
+        Play("wait 2");
+    }
+}
+
+TEST_F(DeliveriesTest, ASwipeChangesLaneOnlyUntilTheBrakeIsHalfOn) {
+    StartRun(KavexBox);
+    const int lane = Hero().Lane();
+    Play("press BrakeButton");
+    Await([] { return Hero().BrakeAmount() > 0.6f; });
+    Play("swipe down\nkey Down\nwait 0.5");
+    EXPECT_EQ(Hero().Lane(), lane);
+    Play("release");
+    Await([] { return Hero().BrakeAmount() < 0.1f; });
+    Play("press BrakeButton");
+    Await([] { return Hero().BrakeAmount() > 0.2f; });
+    Play("key Down\nwait 0.5\nrelease");
+    EXPECT_NE(Hero().Lane(), lane);
+}
+
 TEST_F(DeliveriesTest, OtherParcelsWaitWhileOneIsDueAndALostOneMakesRoom) {
     StartRun(KavexBox);
     const float window = Params().dropOffColorDistances[0];

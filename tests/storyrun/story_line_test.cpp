@@ -135,6 +135,46 @@ TEST_F(StoryLineTest, ToGoTexts) {
     EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("0 متر مونده"));
 }
 
+TEST_F(StoryLineTest, TheSignCountsTheMetresToTheChangeOfCityInThisGoal) {
+    const std::string change =
+        "actions: [{type: EnvironmentChange, environment: Raamsar, destinationName: R}]";
+    Tell("[{amount: 2300, triggers: [{percent: 1, " + change +
+         "}]}, {amount: 1000, triggers: [{percent: 0.5, " + change + "}]}]");
+    const auto sign = [] {
+        std::string city;
+        float metres = 0;
+        return Line().GetNextEnvironmentInfo(city, metres) ? std::pair(city, metres) : std::pair(city, -1.f);
+    };
+    EXPECT_EQ(sign(), std::pair(std::string("R"), 2300.f));
+    Commit(300);
+    EXPECT_EQ(sign(), std::pair(std::string("R"), 2000.f));
+    Commit(2000);
+    Commit(250);
+    EXPECT_EQ(sign(), std::pair(std::string("R"), 250.f));
+
+    Tell("[{amount: 1000}, {amount: 1000, triggers: [{percent: 0.5, " + change + "}]}]");
+    Line().SetAndSave(0, 0);
+    EXPECT_EQ(sign().second, -1) << "the change lies in a later goal";
+}
+
+TEST_F(StoryLineTest, OpeningLinesAreOfferedUntilHeardAndAGoalsOwnComeFirst) {
+    const std::string mother = "with_mother";
+    const std::string first = "first_ride";
+    Tell(
+        "[{amount: 100, triggers: [{percent: 0, actions: [{type: StartDialogue, template: "
+        "road_story/openings/" +
+        mother + "}]}]}, {amount: 100}]");
+    EXPECT_EQ(Line().GetCurrentStartDialog().Name(), mother);
+    User::CurrentUser->HeardDialogue(mother);
+    EXPECT_FALSE(Line().GetCurrentStartDialog());
+    Commit(100);
+    EXPECT_EQ(Line().GetCurrentStartDialog().Name(), first) << "the story's own, once the goal is behind";
+    User::CurrentUser->HeardDialogue(first);
+    EXPECT_FALSE(Line().GetCurrentStartDialog());
+    User::Load("abc");
+    EXPECT_FALSE(Line().GetCurrentStartDialog()) << "heard is kept";
+}
+
 TEST_F(StoryLineTest, HowFarAPassengerRides) {
     const auto ride = [](int node, float progress) {
         Line().SetAndSave(node, progress);
