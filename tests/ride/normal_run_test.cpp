@@ -6,9 +6,11 @@
 #include "ride/riders/hero_lane_manager.h"
 #include "ride/stunts/move_balance_panel.h"
 #include "ride/voices/dialogue_engine.h"
+#include "ride/voices/starting_dialogue.h"
 #include "ride/windows/map_indicator_panel.h"
 #include "shell/game_controller.h"
 #include "shell/players/nick_name_settings.h"
+#include "storyrun/line/story_line.h"
 #include "support/run_test.h"
 #include "world/people/npc_hitchhiker.h"
 #include "world/pickups/move_place.h"
@@ -16,7 +18,20 @@
 namespace {
 
 using namespace zarvo;
-using NormalRun = RunTest;
+class NormalRun : public RunTest {
+protected:
+    static const platform::AudioSource& Voices() { return NodeAt("Voices").Require<platform::AudioSource>(); }
+    static platform::AudioClip Line(const std::string& name) {
+        return platform::AudioClip::Find("voice/courier/" + name);
+    }
+    void AwaitSilence() {
+        ASSERT_TRUE(player.WaitUntil([] { return !Voices().IsPlaying(); }, 20));
+    }
+
+    static StartingDialogue* OpeningLines() {
+        return platform::World::Current().Root().GetInChildren<StartingDialogue>();
+    }
+};
 
 TEST_F(NormalRun, SwipesAndKeysChangeOneLaneEachAndStopAtTheEdge) {
     StartRun();
@@ -249,6 +264,102 @@ TEST_F(NormalRun, TheMapPlaysItsJourneyAndGivesTheClockBack) {
     Play("wait 1.5");
     Play("tap MapPanel/SkipButton\nuntil hidden MapPanel within 6");
     EXPECT_EQ(platform::Time::Scale(), 1);
+}
+
+TEST_F(NormalRun, OpeningLinesCountAsHeardOnlyOnceTheyHaveBeenSaidToTheEnd) {
+    StartRun();
+    ASSERT_TRUE(OpeningLines());
+    const std::string name = OpeningLines()->GetNode().Name();
+    Play("wait 2");
+    Hero().Crash(nullptr);
+    Play("wait 8");
+    EXPECT_FALSE(User::CurrentUser->AlreadyHeardDialogue(name)) << "a crash cut them short";
+
+    Play("restart");
+    StartRun();
+    ASSERT_TRUE(OpeningLines()) << "offered again";
+    ASSERT_TRUE(player.WaitUntil([] { return !OpeningLines(); }, 20));
+    EXPECT_TRUE(User::CurrentUser->AlreadyHeardDialogue(name));
+
+    Play("restart");
+    StartRun();
+    Play("wait 3");
+    EXPECT_FALSE(OpeningLines());
+}
+
+TEST_F(NormalRun, APassengerGreetsOnBoardingAndNeverSaysOneLineTwiceInARow) {
+    StartRun();
+    AwaitSilence();
+    Companion& passenger = *Put<NPCHitchhiker>("Soldier", 5).GetNode().GetInChildren<Companion>();
+    passenger.donotCountMeters = true;
+    ASSERT_TRUE(player.WaitUntil([] { return Hero().HasCompanion(); }, 3));
+    player.Step(2);
+    EXPECT_THAT(Voices().Clip().Name(), testing::HasSubstr("hop_on"));
+    std::vector<std::string> said;
+    for (int time = 0; time < 8; ++time) {
+        AwaitSilence();
+        passenger.NearMiss();
+        player.Step(2);
+        ASSERT_TRUE(Voices().IsPlaying());
+        said.push_back(Voices().Clip().Name());
+        EXPECT_THAT(said.back(), testing::HasSubstr("near_miss"));
+        if (time > 0) {
+            EXPECT_NE(said[time], said[time - 1]);
+        }
+    }
+}
+
+TEST_F(NormalRun, ALineThatWaitsTooLongForItsTurnIsNotSaid) {
+    StartRun();
+    Play("wait 15");
+    AwaitSilence();
+    const platform::AudioClip next = Line("move_1");
+    for (const auto& [first, isNextSaid] : {std::pair{"hello_1", true}, {"mechanic_decorates_1", false}}) {
+        SCOPED_TRACE(first);
+        ASSERT_EQ(Line(first).Length() > DialogueEngine::kUsualExpirySeconds, !isNextSaid);
+        DialogueEngine::AddClip(Line(first));
+        DialogueEngine::AddClip(next);
+        player.Step();
+        EXPECT_EQ(Voices().Clip(), Line(first));
+        bool isSaid = false;
+        player.WaitUntil(
+            [&] {
+                isSaid |= Voices().IsPlaying() && Voices().Clip() == next;
+                return false;
+            },
+            Line(first).Length() + 1);
+        EXPECT_EQ(isSaid, isNextSaid);
+        AwaitSilence();
+    }
+}
+
+TEST_F(NormalRun, TheRoundEndsASecondAfterTheTalkThatACrashBrings) {
+    StartRun();
+    platform::Schema::Fill(
+        *GameController::Instance->currentStory,
+        platform::Value::Parse("story: [{amount: 1000, triggers: [{percent: 0.001, type: "
+                               "WaitUntilCrash, actions: [{type: ConversationSomeOne, "
+                               "conversationTemplate: road_story/conversations/mother_calls}]}]}]",
+                               "test"),
+        {});
+    GameController::Instance->currentStory->SetAndSave(0, 0);
+    ASSERT_TRUE(
+        player.WaitUntil([] { return GameController::Instance->currentStory->IsWaitingForCrash(); }, 5));
+    Hero().Crash(nullptr);
+    const auto isTalking = [] { return platform::World::Current().Root().Find("DialogScreen") != nullptr; };
+    ASSERT_TRUE(player.WaitUntil(isTalking, 10));
+    double ended = 0;
+    for (int line = 0; line < 100 && !ended; ++line) {
+        Play("key Space");
+        for (int step = 0; step < 20 && !ended; ++step) {
+            player.Step();
+            if (!isTalking()) ended = player.Seconds();
+        }
+    }
+    ASSERT_GT(ended, 0);
+    Play("expect hidden GameOverMenu");
+    Play("until shown GameOverMenu within 2");
+    EXPECT_NEAR(player.Seconds() - ended, 1, 0.1);
 }
 
 TEST_F(NormalRun, OnlyAnEmergencyLineCutsIn) {
