@@ -98,6 +98,25 @@ TEST_F(Street, EachKindIsSentOnceItsGapHasBeenRiddenSinceTheLast) {
     }
 }
 
+TEST_F(Street, NothingIsSentOntoThePadOrTheTwentyMetresAfterIt) {
+    StartRun();
+    SendOnly("{moveDistance: 500, moveChance: 1}");
+    StepAt(1000);
+    const std::vector<MovePlace*> pad = Sent<MovePlace>();
+    ASSERT_EQ(pad.size(), 1u);
+    SendOnly("{obstaclesDistance: 1}");
+    int sentBehindIt = 0;
+    for (int send = 1; send <= 40; ++send) {
+        StepAt(1000 + static_cast<float>(send));
+        for (const Obstacle* obstacle : Sent<Obstacle>()) {
+            if (obstacle->Lane() != pad[0]->Lane()) continue;
+            ++sentBehindIt;
+            EXPECT_GE(obstacle->X(), pad[0]->X() + 20);
+        }
+    }
+    EXPECT_GT(sentBehindIt, 0);
+}
+
 TEST_F(Street, AtMostOneHitchhikerStandsInAScene) {
     StartRun();
     SendOnly("{peopleDistance: 10, hitchhikerChance: 1}");
