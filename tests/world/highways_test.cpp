@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/content/schema.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
@@ -142,6 +144,14 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInIts
     EXPECT_FALSE(tunnel.IsActive());
     EXPECT_TRUE(Road().GetObstaclesInTheWay(3, 100, 102).empty());
     EXPECT_EQ(TimesDrawn(sky), 1);
+}
+
+TEST_F(HighwaysTest, EachModelHasItsShareOfTheCarPool) {
+    RideInto(Environments::Japan);
+    std::map<CarType, int> models;
+    for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) ++models[car->carType];
+    EXPECT_THAT(models, testing::ElementsAre(testing::Pair(testing::_, 3), testing::Pair(testing::_, 3),
+                                             testing::Pair(testing::_, 3)));
 }
 
 TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSent) {

@@ -319,6 +319,7 @@ TEST_F(Street, ADogIsOutrunOnTheBackWheelAndCatchesWhoeverDawdles) {
     const double start = player.Seconds();
     ASSERT_TRUE(player.WaitUntil(
         [&] { return dog.State() == NPCChaserState::Chasing && Hero().X() - dog.X() < 3; }, 15));
+    EXPECT_TRUE(NodeAt("Dog/Barking").Require<platform::AudioSource>().IsPlaying()) << "he barks as he runs";
     Play("until log \"crashed into null\" within 3");
     EXPECT_GT(player.Seconds() - start, 4) << "there must be time to flee";
 }
