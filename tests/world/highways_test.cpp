@@ -1,6 +1,7 @@
 #include <map>
 
 #include "platform/content/schema.h"
+#include "platform/core/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 #include "ride/hud/hud.h"
@@ -121,6 +122,9 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInIts
     platform::Node& wayOut = NodeAt("Tunnel/Exit");
     tunnel.Activate(60, 60);
     EXPECT_FALSE(wayOut.IsShown()) << "it is longer than its pieces";
+    for (int piece = 1; piece <= 19; ++piece) {
+        EXPECT_EQ(NodeAt(platform::Format("Tunnel/Loop{}", piece)).LocalPosition().y, 0) << "it lies level";
+    }
     EXPECT_FALSE(Road().CanChangeLaneTo(0, 70, 72));
     EXPECT_TRUE(Road().CanChangeLaneTo(2, 70, 72));
     EXPECT_TRUE(Road().CanChangeLaneTo(3, 121, 123));
