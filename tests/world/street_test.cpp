@@ -439,6 +439,18 @@ TEST_F(Street, ThePadFindsALaneOnAStreetThatIsAllPavement) {
     Play("until shown StuntPad within 10");
 }
 
+TEST_F(Street, SkidMarksAppearOnlyWhereTheBikeHasSkidded) {
+    StartRun();
+    const auto marks = [] {
+        int shown = 0;
+        for (const auto& mark : NodeAt("WheelTracks").Children()) shown += mark->IsShown();
+        return shown;
+    };
+    EXPECT_EQ(marks(), 0);
+    Play("press Controls/BrakeButton\nwait 1\nrelease");
+    EXPECT_GT(marks(), 0);
+}
+
 TEST_F(Street, ALongRideMakesNoNodes) {
     StartRun();
     const auto countNodes = [] {
