@@ -322,6 +322,7 @@ TEST_F(Street, ADogIsOutrunOnTheBackWheelAndCatchesWhoeverDawdles) {
     EXPECT_TRUE(NodeAt("Dog/Barking").Require<platform::AudioSource>().IsPlaying()) << "he barks as he runs";
     Play("until log \"crashed into null\" within 3");
     EXPECT_GT(player.Seconds() - start, 4) << "there must be time to flee";
+    EXPECT_EQ(dog.State(), NPCChaserState::Hit) << "the chase is over";
 }
 
 // As when the rider brakes hard behind a dog he has frightened: it runs on ahead, out of his reach.
