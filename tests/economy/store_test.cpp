@@ -74,6 +74,8 @@ TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {
             include shared/main-menu.play
             tap StoreButton
             tap Paint2
+            until shown Paint2/Tick within 1
+            expect hidden Paint0/Tick
             tap ShirtsButton
             tap "Slot 1"
             wait 0.1
