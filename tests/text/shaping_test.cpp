@@ -27,6 +27,7 @@ TEST(PersianChar, JoinsLettersAndReversesAllButNumbers) {
         {"a vowel mark is looked through", "ب\u064Eب", "\uFE90\u064E\uFE91"},
         {"a tanween is not", "ب\u064Bب", "\uFE8F\u064B\uFE8F"},
         {"the half-space parts letters", "ب\u200Cب", "\uFE8F\u200C\uFE8F"},
+        {"a tatweel joins on both sides, a hamza on neither", "بـبءب", "\uFE8F\uFE80\uFE90\u0640\uFE91"},
         {"a percentage", "ب 12.5%", "12.5% \uFE8F"},
         {"the comma splits a number", "1,000", "000,1"},
         {"Latin is only reversed", "abc", "cba"},
