@@ -32,7 +32,7 @@ TEST(PersianChar, JoinsLettersAndReversesAllButNumbers) {
         {"the comma splits a number", "1,000", "000,1"},
         {"Latin is only reversed", "abc", "cba"},
         {"paired marks still face their words", "«ب» (ت) [پ]", "[\uFB56] (\uFE95) «\uFE8F»"},
-        {"the table's odd rows", "\u06D3\u066E\u0661", "\u0661\u065E\u06D3"},
+        {"the table's last row and odd rows", "\u06D2\u06D3\u066E\u0661", "\u0661\u065E\u06D3\uFBAE"},
     };
     for (const Case& c : cases) EXPECT_EQ(PersianChar::PersianDisplayText(c.typed), c.shown) << c.what;
 
