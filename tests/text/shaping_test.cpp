@@ -46,6 +46,7 @@ TEST(ShapeForDisplay, KeepsWhatReadsLeftToRightInOrder) {
         {"placeholders swap sides", "{0} ب {1}", "{1} " + be + " {0}"},
         {"a fraction stays whole", "ب {0}/{1}", "{0}/{1} " + be},
         {"a form of address", "*brosis*! ب", be + " !*brosis*"},
+        {"a form of address alone reads from the right", "*brosis*!", "!*brosis*"},
         {"a signed number, then a full stop", "ب +1,200.", ".+1,200 " + be},
         {"Latin words", "ب Zarvo Games 2 ت", te + " Zarvo Games 2 " + be},
         {"brackets", "(ب) «ت»", "«" + te + "» (" + be + ")"},
@@ -65,6 +66,13 @@ TEST(ShownName, KeepsLatinLettersAsTypedWhereverTheNameStarts) {
         {"Persian after a Latin title", "Dr. علی", "\uFBFD\uFEE0\uFECB .Dr"},
     };
     for (const Case& c : cases) EXPECT_EQ(ShownName(c.typed), c.shown) << c.what;
+}
+
+// An English name is shown from the left, and messages address its player by a Persian form instead.
+TEST(IsEnglishName, OnlyALatinFirstLetterMakesANameEnglish) {
+    for (const char* name : {"Ali", "Zahra", "ali", "zahra"}) EXPECT_TRUE(IsEnglishName(name)) << name;
+    for (const char* name : {"", "@li", "[Zahra]", "`ali", "{zahra}", "1Reza", "رضا"})
+        EXPECT_FALSE(IsEnglishName(name)) << name;
 }
 
 TEST(Shaping, TurnsFuzzedBytesIntoValidTextThatIsNoLonger) {
