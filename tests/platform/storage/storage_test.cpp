@@ -97,6 +97,12 @@ TEST_F(StorageTest, AFullDiskLosesNothingAndTheWriteIsTriedAgain) {
     EXPECT_EQ(std::get<int>(*SettingsStore(file).Find("coins")), 500);
 
     Settings::Commit();
+    {
+        // Once saved, a change is not written again: every step commits, mostly with nothing to save.
+        const FullDisk full(0);
+        Settings::Commit();
+    }
+    EXPECT_FALSE(Settings::IsFailingToSave());
     Restart();
     EXPECT_EQ(Settings::GetInt("coins"), 100);
     EXPECT_EQ(Settings::GetString("bike"), "red");
