@@ -49,7 +49,10 @@ TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
     const float cruising = SpeedOverAStep();
     Play("press Controls/BrakeButton");
     player.Wait(Hero().BrakeDuration() / 2);
+    const float wheel = Hero().bike->rearWheelTransform->LocalRotation();
     EXPECT_NEAR(SpeedOverAStep(), cruising / 2, 0.5);
+    EXPECT_EQ(Hero().bike->rearWheelTransform->LocalRotation(), wheel) << "the wheels lock and skid";
+    EXPECT_EQ(Poses(), "brake/brake");
     Play("key Right");
     EXPECT_FALSE(Hero().IsDoingWheelie());
     player.Wait(Hero().BrakeDuration() / 2 + 0.1);
@@ -118,8 +121,10 @@ TEST_F(NormalRun, AStuntPaysWhileItIsBalancedAndIsExplainedOnce) {
     EXPECT_TRUE(Hero().IsDoingMove());
     EXPECT_FALSE(Hero().IsDoingWheelie() || Hero().IsBraking());
     EXPECT_EQ(Coins(), before + 6 * 3);
-    Play("until hidden BalancePanel within 4");
+    EXPECT_NE(Poses(), "ride/ride");
+    Play("until hidden BalancePanel within 4\nwait 0.5");
     EXPECT_FALSE(Hero().IsDoingMove());
+    EXPECT_EQ(Poses(), "ride/ride");
 
     Put<MovePlace>("StuntPad", 3);
     Play(

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/animation/animator.h"
+#include "ride/bikes/bike.h"
+#include "ride/bikes/bike_rider.h"
 #include "ride/hud/hud.h"
 #include "ride/riders/normal_hero_controller.h"
 #include "ride/runs/normal_game_play.h"
@@ -31,6 +34,14 @@ protected:
         auto& object = NodeAt("Tehran/" + name).Require<T>();
         object.Activate(Hero().EndX() + metresAhead, lane);
         return object;
+    }
+
+    // The clips that the bike and the figure in its saddle are showing, as "bike/figure".
+    static std::string Poses() {
+        const auto pose = [](const platform::Component& view) {
+            return view.GetNode().GetInChildren<platform::Animator>()->CurrentClip();
+        };
+        return pose(*Hero().bike) + "/" + pose(*Hero().bikeRider);
     }
 
     float SpeedOverAStep() {
