@@ -1,4 +1,5 @@
 #include "economy/store/lists/items_panel.h"
+#include "economy/store/sections/dressing_sections.h"
 #include "economy/store/sections/sub_section.h"
 #include "economy/store/store_controller.h"
 #include "platform/audio/audio_source.h"
@@ -57,6 +58,17 @@ TEST_F(StoreTest, OpensAtAWantedItemOnlyOnce) {
         "StartButton");
     Scene::Load(Scenes::Store);
     Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
+}
+
+TEST_F(StoreTest, TheClothesShopLooksAroundAndThenAtTheRackOfTheChosenCategory) {
+    Boot();
+    Play("until tappable NormalButton");
+    StoreController::OpenAt(StoreCategories::Shoes, 0);
+    Play("until scene 2-Clothes\nuntil tappable PreviewButton within 3\nwait 2");
+    const auto sections = platform::World::Current().Root().GetAllInChildren<ClothesSection>();
+    ASSERT_EQ(sections.size(), 1u);
+    const platform::Node& camera = *sections.front()->GetNode().Find("Camera");
+    EXPECT_NEAR(camera.LocalPosition().y, 0.45, 0.01);
 }
 
 TEST_F(StoreTest, QuickChangesOfCategoryLeaveOneSection) {

@@ -1,8 +1,11 @@
 #include "storyrun/line/story_line.h"
 
+#include <array>
 #include <set>
 
+#include "economy/store/store_db.h"
 #include "platform/content/schema.h"
+#include "platform/ui/image.h"
 #include "playtest/screen_reader.h"
 #include "ride/hud/hud.h"
 #include "ride/runs/gameplay.h"
@@ -273,6 +276,16 @@ TEST_F(StoryLineTest, ThePanelAndTheWindowNameWhatIsMissingOfTheSuit) {
     EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot1").LocalPosition().x, 85);
     EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot2").LocalPosition().x, -85);
     Play("expect hidden ItemsNeededWindow/Slot3");
+    const auto pictureOf = [](const char* slot) {
+        return NodeAt(std::string("ItemsNeededWindow/") + slot + "/Picture")
+            .Require<platform::Image>()
+            .GetPicture();
+    };
+    const auto spriteOf = [](StoreCategories category) {
+        return StoreDB::Instance->GetItemOfCategory(category, 6).sprite;
+    };
+    EXPECT_THAT((std::array{pictureOf("Slot1"), pictureOf("Slot2")}),
+                testing::UnorderedElementsAre(spriteOf(Shirts), spriteOf(Shoes)));
 
     auto& panel = NodeAt("StoryPanel").Require<StoryPanel>();
     const auto reminder = [&panel] {
