@@ -92,10 +92,10 @@ TEST_F(Menus, OnTheDesktopTheTestNotificationIsLoggedAndTheMenuGoesOn) {
 TEST_F(Menus, LeavingTheInfoSceneStoresItsSliders) {
     OpenMainMenu();
     Play("key Space\ntap InfoButton\nuntil tappable SaveButton");
-    NodeAt("NodeSlider").Require<platform::Slider>().SetValue(1);
+    NodeAt("NodeSlider").Require<platform::Slider>().SetValue(9);
     NodeAt("ProgressSlider").Require<platform::Slider>().SetValue(25);
     Play("tap Info/CloseButton\nuntil scene MainMenu");
-    EXPECT_EQ(Story().NodeIndex(), 1);
+    EXPECT_EQ(Story().NodeIndex(), 9);
     EXPECT_FLOAT_EQ(Story().NodeProgress(), 0.25f);
 }
 
