@@ -201,6 +201,22 @@ TEST_F(DeliveriesTest, AtTopSpeedWhoeverSeesACustomerOrADueMealCanStopInTime) {
     Play("pull-up\nexpect shown Porter\nexpect shown DropOffArea");
 }
 
+TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
+    StartRun(KavexBox);
+    platform::Schema::Fill(Street(),
+                           platform::Value::Parse("{hitchhikerChance: 0, peopleDistance: 3}", "test"), {});
+    Street().SetEnabled(true);
+    Play("until shown CustomerMarker within 60");
+    const StoryModeNPC* customer = nullptr;
+    for (const auto& person : NodeAt("OldQuarter/People").GetAllInChildren<StoryModeNPC>()) {
+        if (person->IsActive() && person->HasBox()) customer = person.Get();
+    }
+    ASSERT_TRUE(customer);
+    const platform::Vector3 marker = NodeAt("CustomerMarker").Position();
+    EXPECT_NEAR(marker.x, customer->X(), 1);
+    EXPECT_GT(marker.y, customer->GetNode().Position().y + 1);
+}
+
 TEST_F(DeliveriesTest, TheBikeStaysParkedWhenACustomerAndADueParcelMeetAtOneStop) {
     StartRun(KavexBox);
     Load(1);
@@ -335,6 +351,10 @@ TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBik
     EXPECT_GT(porter.Position().y, Street().lanes[Hero().Lane()].y);
     Play("expect hidden HopOnButton\nexpect hidden DeliverButton\nkey Left 6");
     EXPECT_FLOAT_EQ(porter.X(), Street().View().Left() + 1);
+
+    // At the far edge of the street he is as small as the far lane makes everything.
+    Play("drag 0 400 2");
+    EXPECT_FLOAT_EQ(porter.LocalScale().y, Street().lanes.front().scale);
 }
 
 TEST_F(DeliveriesTest, OnFootAnObstacleBlocksHimButCannotShutHimIn) {
