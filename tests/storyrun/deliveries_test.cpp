@@ -1,4 +1,5 @@
 #include "economy/quests/quest_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
@@ -32,8 +33,8 @@ using enum DeliveryType;
 class DeliveriesTest : public GameTest {
 protected:
     // `quests` replaces the game's list of quests, in its content's form.
-    void StartRun(DeliveryType type, const std::string& quests = "") {
-        Boot();
+    void StartRun(DeliveryType type, const std::string& quests = "", const std::string& stores = "") {
+        Boot(stores);
         if (!quests.empty()) {
             platform::Schema::Fill(
                 *QuestManager::Instance,
@@ -199,6 +200,13 @@ TEST_F(DeliveriesTest, AtTopSpeedWhoeverSeesACustomerOrADueMealCanStopInTime) {
     Play("until shown AlarmBubble within 2");
     player.Wait(1.5);
     Play("pull-up\nexpect shown Porter\nexpect shown DropOffArea");
+}
+
+TEST_F(DeliveriesTest, TheHornIsThePlayersOwn) {
+    StartRun(KavexBike, "", "store TUV-selectedItemOnCat6 2");
+    const platform::AudioClip horn = User::CurrentUser->GetSelectedHornClip();
+    ASSERT_TRUE(horn);
+    EXPECT_EQ(NodeAt("HornSound").Require<platform::AudioSource>().Clip(), horn);
 }
 
 TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
