@@ -423,6 +423,13 @@ TEST_F(DeliveriesTest, SpeedRisesOneTierWithEachPaymentUpToTheLast) {
     EXPECT_THAT(caps, testing::ElementsAre(0.5f, 1.2f, 2, 3, 4, 4, 4));
 }
 
+TEST_F(DeliveriesTest, OnlyCoinsEarnedInTheRoundRaiseTheSpeed) {
+    StartRun(KavexBike, "", "store TUV-_coins 100000");
+    User::CurrentUser->AddCoins(1);
+    Play("wait 10");
+    EXPECT_EQ(Hero().AdditionalSpeed(), 0.5f) << "what he had before the round is no earning";
+}
+
 TEST_F(DeliveriesTest, ARunThatTheStoryHasStoppedCanBeLeftThroughThePause) {
     StartRun(KavexBox);
     Load(1);
