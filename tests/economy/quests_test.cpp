@@ -211,6 +211,31 @@ TEST_F(QuestsTest, ARowTicksAFinishedQuestAndTellsWhatIsLeftOfOneUnderWay) {
                 testing::HasSubstr("8"));
 }
 
+TEST_F(QuestsTest, SkipTapsSpeedThePanelUpStepByStepUntilItsEnd) {
+    Boot();
+    UseQuests("[{type: Horn, param: [1], xp: 50}, {type: Crash, param: [9]}, {type: Brake, param: [9]}]");
+    Quests().Horn(false);
+    OpenPanel();
+    std::vector<float> speeds;
+    for (int tap = 0; tap < 3; ++tap) {
+        Play("tap QuestsDonePanel/SkipButton");
+        speeds.push_back(platform::Time::Scale());
+    }
+    EXPECT_THAT(speeds, ElementsAre(2, 2, 4));
+    Play("until shown NextButton within 10\ntap NextButton");
+    EXPECT_EQ(platform::Time::Scale(), 1);
+}
+
+TEST_F(QuestsTest, EachPassengerSetDownCountsOnceTowardsThePassengerQuests) {
+    Boot();
+    UseQuests(
+        "[{type: TakePassengersToDestination, param: [5]}, {type: TakePassengersToDestinationOneGame, param: "
+        "[5]}, {type: Horn, param: [9]}]");
+    GameController::Instance->TookPassengersToDestination();
+    GameController::Instance->TookPassengersToDestination();
+    EXPECT_THAT(Progress(), ElementsAre(2, 2, 0));
+}
+
 TEST_F(QuestsTest, TheLevelStopsAtTheLastTitle) {
     Boot("store TUV-_level 999\nstore TUV-_xp 999999\nstore TUV-qv0 9999.0");
     OpenPanel();
