@@ -222,7 +222,9 @@ TEST_F(NormalRun, TheCameraZoomsAndMovesButNeverBelowItsFloor) {
     CameraManager& camera = *Road().cameraManager;
     const platform::Rect before = Road().View();
     camera.ZoomAfter(0.2f, 0.5f, 0.5f, {0, -20, 0}, 0.5f);
-    Play("wait 1");
+    Play("wait 0.45");
+    EXPECT_NEAR(Road().View().height, before.height * 0.75, before.height * 0.05) << "it eases in";
+    Play("wait 0.55");
     EXPECT_NEAR(Road().View().height, before.height / 2, 0.01);
     EXPECT_NEAR(Road().View().y, before.y, 0.01);
     camera.ZoomBackToDefault(0, 0.5f);
