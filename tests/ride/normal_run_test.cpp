@@ -1,4 +1,5 @@
 #include "platform/audio/audio_source.h"
+#include "platform/content/schema.h"
 #include "ride/bikes/bike_rider.h"
 #include "ride/camera/camera_manager.h"
 #include "ride/hud/gameplay_ui.h"
@@ -263,6 +264,23 @@ TEST_F(NormalRun, ThePhoneIsAnsweredOnlyAfterASecond) {
     Play("wait 0.8\nexpect not tappable AnswerButton\nwait 0.4");
     Play("tap AnswerButton\nwait 1.1");
     EXPECT_TRUE(isPickedUp);
+}
+
+TEST_F(NormalRun, ThePauseNamesTheStorysGoalWhenItHasOne) {
+    StartRun();
+    StoryLine& story = *GameController::Instance->currentStory;
+    const auto pause = [&](const std::string& part) {
+        platform::Schema::Fill(story, platform::Value::Parse("story: [" + part + "]", "test"), {});
+        story.SetAndSave(0, 0);
+        Play("tap PauseButton\nuntil shown PauseWindow");
+    };
+    // "Take the bread home while it is hot"
+    pause("{amount: 1320, mustShowToGoText: true, description: نون سنگک رو تا داغه برسون خونه}");
+    Play(
+        "expect text PauseWindow/StoryGoal/Goal \"نون سنگک رو تا داغه برسون خونه\"\n"
+        "expect text PauseWindow/StoryGoal/ToGo \"1/3 کیلومتر مونده\"\ntap ResumeButton");
+    pause("{amount: 100}");
+    Play("expect hidden PauseWindow/StoryGoal\ntap ResumeButton");
 }
 
 TEST_F(NormalRun, TheMapPlaysItsJourneyAndGivesTheClockBack) {
