@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/audio/audio_clip.h"
 #include "platform/content/template.h"
 #include "platform/ui/text.h"
 #include "shell/game_controller.h"
@@ -27,6 +30,20 @@ TEST_F(DialogTest, ALineAppearsFromItsRightEndAndATapCompletesItBeforeGoingOn) {
     Play("tap DialogScreen\nuntil shown Left/Me within 1\nexpect hidden Right/Line");
     Play("while scene Dialog within 20\nkey Space\nend");
     EXPECT_EQ(endings, 1);
+}
+
+// The first line has two rows and a voice: typing goes from one row to the next and stops there, so the next
+// tap goes on rather than completing it again.
+TEST_F(DialogTest, ALineLeftToTypeEndsOnAllItsRowsByTheEndOfItsVoice) {
+    Boot();
+    GameController& game = *GameController::Instance;
+    game.LoadConversation(platform::Template("road_story/conversations/mother_calls"), {&game, [] {}});
+    Play("until shown Right/Line");
+    player.Wait(platform::AudioClip::Find("voice/mother/mother_calls_1").Length() + 0.5f);
+    // "Where are you, dear?" and, on the next row, "tonight".
+    Play("expect text Right/Line مادر\nexpect text Right/Line امشب");
+    EXPECT_EQ(std::ranges::count(NodeAt("Right/Line").Require<platform::Text>().GetText(), '\n'), 1);
+    Play("tap DialogScreen\nuntil shown Left/Me within 1");
 }
 
 }  // namespace
