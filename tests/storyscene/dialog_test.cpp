@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/content/template.h"
 #include "platform/ui/text.h"
 #include "shell/game_controller.h"
@@ -32,14 +32,18 @@ TEST_F(DialogTest, ALineAppearsFromItsRightEndAndATapCompletesItBeforeGoingOn) {
     EXPECT_EQ(endings, 1);
 }
 
-// The first line has two rows and a voice: typing goes from one row to the next and stops there, so the next
+// The first line has two rows and a voice. Typing goes from one row to the next and stops there, so the next
 // tap goes on rather than completing it again.
-TEST_F(DialogTest, ALineLeftToTypeEndsOnAllItsRowsByTheEndOfItsVoice) {
+TEST_F(DialogTest, ALineIsHeardAndTypedThroughAllItsRowsAndTheNextTapGoesOn) {
     Boot();
     GameController& game = *GameController::Instance;
     game.LoadConversation(platform::Template("road_story/conversations/mother_calls"), {&game, [] {}});
-    Play("until shown Right/Line");
-    player.Wait(platform::AudioClip::Find("voice/mother/mother_calls_1").Length() + 0.5f);
+    Play("until shown Right/Line\nwait 0.5");
+    const auto& voice = NodeAt("Right/Bubble").Require<platform::AudioSource>();
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(voice.Clip().Name(), "voice/mother/mother_calls_1");
+
+    player.Wait(voice.Clip().Length());
     // "Where are you, dear?" and, on the next row, "tonight".
     Play("expect text Right/Line مادر\nexpect text Right/Line امشب");
     EXPECT_EQ(std::ranges::count(NodeAt("Right/Line").Require<platform::Text>().GetText(), '\n'), 1);
