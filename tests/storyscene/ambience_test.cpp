@@ -19,26 +19,26 @@ TEST_F(StoryAmbienceTest, AWalkingFigureStandsWhereTheStoryIsAndWalksOnWhenItsNe
       Story_NPC_Move:
         m_animator: .
         m_speed: 0.5
-        Positions: [{X: 0, Event: A}, {X: 5, Event: B}, {X: 9, Event: C, EndEvent: Arrived}]
+        Positions: [{X: 0, Event: A}, {X: 9, Event: B}, {X: 5, Event: C, EndEvent: Arrived}]
 )");
     EventManager& registry = *EventManager::Instance;
     registry.AddEvent("A", true);
     registry.AddEvent("B", true);
     Wait(0.2f);
     platform::Node& majid = NodeAt("Majid");
-    EXPECT_FLOAT_EQ(majid.X(), 5);
+    EXPECT_FLOAT_EQ(majid.X(), 9);
 
     registry.AddEvent("Other", false);
     Wait(0.5f);
-    EXPECT_FLOAT_EQ(majid.X(), 5);
+    EXPECT_FLOAT_EQ(majid.X(), 9);
     registry.AddEvent("C", false);
     Wait(1.9f);
     EXPECT_GT(majid.X(), 5);
     EXPECT_LT(majid.X(), 9);
-    EXPECT_GT(majid.LocalScale().x, 0) << "faces the way he walks";
+    EXPECT_LT(majid.LocalScale().x, 0) << "faces the way he walks, to the left, as he is drawn facing right";
     EXPECT_FALSE(registry.IsExistEvent("Arrived"));
     Wait(0.2f);
-    EXPECT_FLOAT_EQ(majid.X(), 9);
+    EXPECT_FLOAT_EQ(majid.X(), 5);
     EXPECT_TRUE(registry.IsExistEvent("Arrived"));
     registry.AddEvent("Later", false);
     Wait(1);
