@@ -52,9 +52,9 @@ TEST_F(StoryStreetTest, TheSkyCycleNeitherShowsTheControlsEarlyNorLosesTheCourie
 
 TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
     StartAt(0, 6, 79);
-    Play(
-        "tap HelmetMarker\ntap ShopPage/BuyButton\ntap MoreCoinsWindow/CloseButton\ntap "
-        "ShopPage/CancelButton");
+    Play("tap HelmetMarker\nuntil shown ShopPage\nwait 0.3");
+    EXPECT_EQ(NodeAt("HelmetMarker/Motion").LocalScale().x, 0) << "folded away while its point is served";
+    Play("tap ShopPage/BuyButton\ntap MoreCoinsWindow/CloseButton\ntap ShopPage/CancelButton");
     ReadToTheEnd();
     EXPECT_EQ(Place(), std::pair(0, 6));
 
