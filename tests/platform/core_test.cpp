@@ -1,5 +1,6 @@
 #include "platform/core/event.h"
 #include "platform/core/random.h"
+#include "platform/core/unicode.h"
 #include "support/probe.h"
 #include "support/world_test.h"
 
@@ -130,6 +131,18 @@ TEST_F(Core, DrawingAnotherIndexReachesAllButTheLast) {
     EXPECT_THAT(drawn, ElementsAre(0, 1, 3));
     EXPECT_EQ(Random::IndexOtherThan(1, 0), 0);
     EXPECT_EQ(Random::IndexOtherThan(0, -1), -1);
+}
+
+TEST(Unicode, EveryCharacterCrossesBetweenTheEncodingsAndABrokenOneBecomesTheReplacement) {
+    // Beyond the first plane a character takes two UTF-16 units; a player may type an emoji in a name.
+    const std::pair<std::string, std::u16string> whole[] = {
+        {"رضا 1", u"رضا 1"}, {"a😀b", u"a\U0001F600b"}, {"\U00010000\U0010FFFF", u"\U00010000\U0010FFFF"}};
+    for (const auto& [bytes, units] : whole) {
+        EXPECT_EQ(ToUtf16(bytes), units) << bytes;
+        EXPECT_EQ(ToUtf8(units), bytes);
+    }
+    EXPECT_EQ(ToUtf16("a\xFFz\xF0\x9F"), u"a\uFFFDz\uFFFD");
+    EXPECT_EQ(ToUtf8(std::u16string{0xDE00, u'a', 0xD83D}), "\uFFFDa\uFFFD");
 }
 
 }  // namespace
