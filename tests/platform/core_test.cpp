@@ -29,6 +29,16 @@ Routine TickTwiceThenHide(Probe* probe) {
     probe->Note("too late");
 }
 
+Routine FailAfterASecond(Probe* probe) {
+    co_await NoteEverySecond(probe, 1);
+    throw std::logic_error("a broken routine");
+}
+
+Routine AwaitFailure(Probe* probe) {
+    co_await FailAfterASecond(probe);
+    probe->Note("went on");
+}
+
 TEST_F(Core, HooksRunByPriorityThenTreeOrderAndOnlyOnceShown) {
     Open(R"(
 - {name: A, Probe: {notesHooks: true}, children: [{name: Hidden, shown: false, Probe: {notesHooks: true}}]}
@@ -63,6 +73,16 @@ TEST_F(Core, NothingRunsForAnOwnerThatIsGone) {
     EXPECT_THAT(Probe::Take(), IsEmpty());
     EXPECT_FALSE(handle);
     EXPECT_THAT([&] { handle->Note(""); }, ThrowsMessage<std::logic_error>(HasSubstr("Ref<Probe>")));
+}
+
+// Like a failing hook, so that a fault in a routine stops the game and its tests instead of leaving the
+// routine half done.
+TEST_F(Core, AFailureInARoutineReachesTheStepThroughTheRoutinesAwaitingIt) {
+    Open("[{name: A, Probe: {}}]");
+    Probe* probe = &At<Probe>("A");
+    probe->StartRoutine(AwaitFailure(probe));
+    EXPECT_THAT([this] { Wait(2); }, ThrowsMessage<std::logic_error>(HasSubstr("a broken routine")));
+    EXPECT_THAT(Probe::Take(), ElementsAre("A tick"));
 }
 
 TEST_F(Core, ListenersMayComeAndGoWhileAnEventIsRaised) {
