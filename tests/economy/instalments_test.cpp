@@ -106,5 +106,16 @@ TEST_F(InstalmentsInARun, TheGameOverTellsOfTheNextPaymentAndOpensItsWindowWhenT
         "MorgageNotifier\nuntil shown PayMorgageWindow within 2\nexpect hidden MorgageNotifier");
 }
 
+TEST_F(InstalmentsInARun, APaymentPutOffAtTheEndOfItsLastRoundIsShownAsDue) {
+    Boot(
+        "store TUV-_coins 10\nstore TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore TUV-morgage_payment "
+        "80\nstore TUV-morgage_remainedpays 3\nstore TUV-morgage_rounds 1");
+    StartRun();
+    Hero().Crash(nullptr);
+    Play(
+        "until shown PayMorgageWindow within 10\ntap LaterButton\ntap-if-shown MessageBox/YesButton\nuntil "
+        "shown GameOverMenu within 5\nexpect text MorgageNotifier \"وقت قسطه\"");
+}
+
 }  // namespace
 }  // namespace zarvo

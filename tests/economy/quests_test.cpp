@@ -226,14 +226,17 @@ TEST_F(QuestsTest, SkipTapsSpeedThePanelUpStepByStepUntilItsEnd) {
     EXPECT_EQ(platform::Time::Scale(), 1);
 }
 
-TEST_F(QuestsTest, EachPassengerSetDownCountsOnceTowardsThePassengerQuests) {
+TEST_F(QuestsTest, EachRoundStartedAndEachPassengerSetDownCountOnce) {
     Boot();
     UseQuests(
         "[{type: TakePassengersToDestination, param: [5]}, {type: TakePassengersToDestinationOneGame, param: "
-        "[5]}, {type: Horn, param: [9]}]");
-    GameController::Instance->TookPassengersToDestination();
-    GameController::Instance->TookPassengersToDestination();
-    EXPECT_THAT(Progress(), ElementsAre(2, 2, 0));
+        "[5]}, {type: PlayGames, param: [5]}]");
+    GameController& game = *GameController::Instance;
+    game.GameStarted();
+    game.TookPassengersToDestination();
+    game.TookPassengersToDestination();
+    game.GameStarted();
+    EXPECT_THAT(Progress(), ElementsAre(2, 2, 2));
 }
 
 TEST_F(QuestsTest, TheLevelStopsAtTheLastTitle) {
