@@ -47,7 +47,14 @@ TEST_F(NormalRun, SwipesAndKeysChangeOneLaneEachAndStopAtTheEdge) {
 
 TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
     StartRun();
+    const auto turns = [] {
+        return std::pair(Hero().bike->rearWheelTransform->LocalRotation(),
+                         Hero().bike->frontWheelTransform->LocalRotation());
+    };
+    const auto stood = turns();
     const float cruising = SpeedOverAStep();
+    EXPECT_NE(turns().first, stood.first);
+    EXPECT_NE(turns().second, stood.second) << "both wheels turn as he rides";
     Play("press Controls/BrakeButton");
     player.Wait(Hero().BrakeDuration() / 2);
     const float wheel = Hero().bike->rearWheelTransform->LocalRotation();
@@ -266,8 +273,13 @@ TEST_F(NormalRun, ThePhoneIsAnsweredOnlyAfterASecond) {
     EXPECT_TRUE(isPickedUp);
 }
 
-TEST_F(NormalRun, ThePauseNamesTheStorysGoalWhenItHasOne) {
-    StartRun();
+TEST_F(NormalRun, TheStorysGoalShowsAsTheRunBeginsAndOnThePauseWhenItHasOne) {
+    // "Carry the cream puffs, or what is left of them"
+    Play(
+        "store TUV-story_main-story 1.1\ninclude shared/main-menu.play\ntap StartButton\n"
+        "until shown StartOffersWindow\ntap PlainStartButton\nuntil shown StoryPanel within 3\n"
+        "expect text StoryPanel/Goal \"نون‌خامه‌ای‌ها رو ببر؛ هر چقدرش که "
+        "موند\"");
     StoryLine& story = *GameController::Instance->currentStory;
     const auto pause = [&](const std::string& part) {
         platform::Schema::Fill(story, platform::Value::Parse("story: [" + part + "]", "test"), {});
