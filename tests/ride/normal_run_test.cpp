@@ -3,6 +3,7 @@
 #include "ride/bikes/bike_rider.h"
 #include "ride/camera/camera_manager.h"
 #include "ride/hud/gameplay_ui.h"
+#include "ride/indicators/danger_indicator.h"
 #include "ride/passengers/companion.h"
 #include "ride/riders/hero_lane_manager.h"
 #include "ride/stunts/move_balance_panel.h"
@@ -13,6 +14,7 @@
 #include "shell/players/nick_name_settings.h"
 #include "storyrun/line/story_line.h"
 #include "support/run_test.h"
+#include "world/people/npc_chaser.h"
 #include "world/people/npc_hitchhiker.h"
 #include "world/pickups/move_place.h"
 
@@ -208,8 +210,12 @@ TEST_F(NormalRun, AnEndlessPassengerHasNoMarkerAndNeverGetsOff) {
 TEST_F(NormalRun, AStoryExitLetsEvenABrakingRiderLeaveTheCameraBehind) {
     StartRun();
     Hero().Brake();
+    const float viewLeft = Road().View().Left(), heroX = Hero().X();
     Gameplay::Instance->StopTheCameraAndLetHeroExit();
-    Play("wait 0.8");
+    Play("wait 0.3");
+    EXPECT_GT(Road().View().Left(), viewLeft) << "the camera lets him go gradually";
+    EXPECT_LT(Road().View().Left() - viewLeft, Hero().X() - heroX);
+    Play("wait 0.5");
     const platform::Rect view = Road().View();
     Play("wait 1.8");
     EXPECT_EQ(Road().View().Left(), view.Left());
@@ -293,6 +299,20 @@ TEST_F(NormalRun, TheStorysGoalShowsAsTheRunBeginsAndOnThePauseWhenItHasOne) {
         "expect text PauseWindow/StoryGoal/ToGo \"1/3 کیلومتر مونده\"\ntap ResumeButton");
     pause("{amount: 100}");
     Play("expect hidden PauseWindow/StoryGoal\ntap ResumeButton");
+}
+
+TEST_F(NormalRun, TheDangerMarkerGrowsAsTheChaserComesUpFromBehind) {
+    StartRun();
+    auto& indicator = NodeAt("DangerIndicator").Require<DangerIndicator>();
+    for (const auto& [behind, size] : {std::pair{40.f, 0.f}, {20.f, 0.5f}, {0.f, 1.f}}) {
+        Put<NPCChaser>("Dog", Road().View().Left() - behind - Hero().EndX(), 1).Scare();
+        player.Step();
+        EXPECT_NEAR(indicator.GetNode().LocalScale().x, size, 0.02) << behind;
+        Play("expect shown DangerIndicator/Marker");
+    }
+    Put<NPCChaser>("Dog", 5, 1).Scare();
+    player.Step();
+    Play("expect hidden DangerIndicator/Marker\nexpect shown DangerIndicator");
 }
 
 TEST_F(NormalRun, TheMapPlaysItsJourneyAndGivesTheClockBack) {
