@@ -61,7 +61,7 @@ TEST_F(InstalmentsTest, APlanKeptWithNothingToPayAsksACoinForEachPayment) {
         "store TUV-_coins 100\nstore TUV-morgage_cat 4\nstore TUV-morgage_item 1\nstore TUV-morgage_payment "
         "0\nstore TUV-morgage_remainedpays 15\nstore TUV-morgage_rounds 0");
     Spawn<PayMorgageWindow>("economy/pay_morgage_window").Activate();
-    Play("tap PayAllButton");
+    Play("tap PayAllButton\nuntil hidden PayMorgageWindow within 2");
     EXPECT_FALSE(Me().HasMorgageItem());
     EXPECT_EQ(Me().Coins(), 85);
 }

@@ -71,6 +71,19 @@ TEST_F(StoreTest, TheClothesShopLooksAroundAndThenAtTheRackOfTheChosenCategory) 
     EXPECT_NEAR(camera.LocalPosition().y, 0.45, 0.01);
 }
 
+TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
+    Boot("store TUV-bikcol0 4\nstore TUV-selectedBikeColors0 2");
+    Play("until tappable NormalButton");
+    Scene::Load(Scenes::Store);
+    Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
+    int painted = 0;
+    platform::World::Current().Root().ForEach([&](platform::Node& node) {
+        const auto* sprite = node.Get<platform::Sprite>();
+        painted += sprite && sprite->GetColor() == StoreDB::Instance->Bikes()[0].colors[2].color;
+    });
+    EXPECT_GT(painted, 0);
+}
+
 TEST_F(StoreTest, QuickChangesOfCategoryLeaveOneSection) {
     Boot();
     Play("start 3-BarberShop\nuntil scene Store\nuntil shown Chair");
