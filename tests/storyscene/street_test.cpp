@@ -113,6 +113,16 @@ TEST_F(StoryStreetTest, QuittingAfterPayingDoesNotChargeAgain) {
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
 }
 
+TEST_F(StoryStreetTest, TheFirstBikeBoughtIsTheOneParkedInTheStreet) {
+    StartAt(0, 10, 350);
+    const platform::Ref<platform::Node> before = NodeAt("ParkedBike/Stand").Children().at(0).get();
+    Play("tap ScooterMarker");
+    ReadToTheEnd();
+    Play("tap ShopPage/BuyButton\nuntil shown Film");
+    EXPECT_FALSE(before) << "the old one has gone";
+    EXPECT_EQ(NodeAt("ParkedBike/Stand").Children().size(), 1u);
+}
+
 TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
     const std::string openPage =
         "tap WorkMarker\ntap MessageBox/YesButton\nuntil tappable PassengersButton\n";
