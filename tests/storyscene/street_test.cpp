@@ -1,4 +1,5 @@
 #include "platform/render/screen.h"
+#include "platform/ui/box.h"
 #include "storyscene/conversation/conversation_system.h"
 #include "storyscene/events/event_manager.h"
 #include "storyscene/points/interactive_point.h"
@@ -22,6 +23,15 @@ TEST_F(StoryStreetTest, CourierAndCameraStopAtTheEndOfThePlace) {
     platform::Screen::SetSize({2340, 1080});
     player.Wait(2);
     EXPECT_FALSE(Story_GamePlay::Instance->MyCamera->IsInCamera({-22.6f, 0})) << "in a widened window";
+}
+
+TEST_F(StoryStreetTest, TheArrowToTheBikeStaysWholeOnTheScreenEdge) {
+    StartAt(0, 0);
+    const auto& arrow = NodeAt("Locator").Require<platform::Box>();
+    const auto& screen = NodeAt("Interface").Require<platform::Box>();
+    Play("press RightButton\nwait 6\nrelease");
+    ASSERT_FALSE(Story_GamePlay::Instance->MyCamera->IsInCamera(NodeAt("ParkedBike").Position()));
+    EXPECT_FLOAT_EQ(std::abs(arrow.AnchoredPosition().x) + arrow.Width() / 2, screen.Width() / 2);
 }
 
 TEST_F(StoryStreetTest, TheBlackPageCanBeShownAgainTheMomentItHasGone) {
