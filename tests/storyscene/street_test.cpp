@@ -141,8 +141,8 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
 
     StartAt(0, 11, 1500);
     Play(openPage +
-         "tap NextBike\ntap NextBike\nexpect not tappable NextBike\ntap BuyBikeButton\nexpect hidden "
-         "BuyBikeButton");
+         "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500\n"
+         "tap BuyBikeButton\nexpect hidden BuyBikeButton");
     EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
 }
