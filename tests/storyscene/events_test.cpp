@@ -41,6 +41,17 @@ TEST_F(StoryEventsTest, BetweenMayWaitForTheReplayAndNeverReopens) {
     EXPECT_FALSE(IsLitAfter("A", true));
 }
 
+TEST_F(StoryEventsTest, MultiCountsWhatTheRestartReplayedBeforeItBegan) {
+    Open(
+        "- {name: Story, EventManager: {}, children: [{name: Lamp, shown: false}],"
+        "   EventTrigger_Multi: {Event: {StartName: [A, B], EndName: [C], Objects: [Lamp], GoActive: "
+        "true}}}");
+    EventManager::Instance->AddEvent("A", true);
+    EventManager::Instance->AddEvent("B", true);
+    Steps(1);
+    EXPECT_TRUE(NodeAt("Lamp").IsShown());
+}
+
 TEST_F(StoryEventsTest, MultiNeedsAllItsStartsAndAllItsEnds) {
     OpenWith(
         "EventTrigger_Multi: {Event: {StartName: [A, B], EndName: [C, D], Objects: [Lamp], GoActive: true}}");
