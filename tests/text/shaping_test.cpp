@@ -50,7 +50,7 @@ TEST(ShapeForDisplay, KeepsWhatReadsLeftToRightInOrder) {
         {"a signed number, then a full stop", "ب +1,200.", ".+1,200 " + be},
         {"Latin words", "ب Zarvo Games 2 ت", te + " Zarvo Games 2 " + be},
         {"brackets", "(ب) «ت»", "«" + te + "» (" + be + ")"},
-        {"lines keep their order", "ب\nت!", be + "\n!" + te},
+        {"lines keep their order", "ب\nت!\nپ", be + "\n!" + te + "\n\uFB56"},
         {"no Persian at all", "Hello, world!", "Hello, world!"},
     };
     for (const Case& c : cases) EXPECT_EQ(ShapeForDisplay(c.typed), c.shown) << c.what;
