@@ -48,7 +48,7 @@ TEST(ShapeForDisplay, KeepsWhatReadsLeftToRightInOrder) {
         {"a form of address", "*brosis*! ب", be + " !*brosis*"},
         {"a form of address with no Persian round it reads from the right", "OK *brosis*!", "!*brosis* OK"},
         {"Persian and Arabic digits", "ب ۹۰ ٩٠", "٩٠ ۹۰ " + be},
-        {"a signed number, then a full stop", "ب +1,200.", ".+1,200 " + be},
+        {"a signed number, then a full stop", "ب +1,290.", ".+1,290 " + be},
         {"Latin words", "ب Zarvo Games 2 ت", te + " Zarvo Games 2 " + be},
         {"brackets", "(ب) «ت»", "«" + te + "» (" + be + ")"},
         {"lines keep their order", "ب\nت!\nپ", be + "\n!" + te + "\n\uFB56"},
