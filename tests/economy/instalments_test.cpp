@@ -1,6 +1,7 @@
 #include "economy/instalments/get_number.h"
 #include "economy/instalments/morgage_window.h"
 #include "economy/instalments/pay_morgage_window.h"
+#include "economy/store/store_controller.h"
 #include "economy/store/store_db.h"
 #include "support/economy_test.h"
 #include "support/run_test.h"
@@ -82,6 +83,24 @@ TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {
     EXPECT_TRUE(Me().HasItem(StoreCategories::Bikes, 4));
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
     EXPECT_EQ(Me().Coins(), 0);
+}
+
+TEST_F(InstalmentsTest, AnItemOnInstalmentsIsWornWhenTappedUntilAPaymentIsOverdue) {
+    Boot(
+        "store TUV-_coins 0\nstore TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore TUV-morgage_payment "
+        "80\nstore TUV-morgage_remainedpays 3\nstore TUV-morgage_rounds 2");
+    Play("until tappable NormalButton");
+    StoreController::OpenAt(StoreCategories::Bikes, 4);
+    Play("until scene 1-Bikes\ntap BikesButton\ntap \"Slot 4\"");
+    EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
+
+    Me().ItemSelected(StoreCategories::Bikes, 0);
+    Play("store TUV-morgage_rounds -1\nrestart\nuntil tappable NormalButton");
+    StoreController::OpenAt(StoreCategories::Bikes, 4);
+    Play(
+        "until scene 1-Bikes\ntap BikesButton\ntap \"Slot 4\"\nuntil shown "
+        "CurrentMorgageWindow within 2");
+    EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 0);
 }
 
 TEST_F(InstalmentsTest, AnItemThatArrivesAnotherWayEndsItsInstalments) {
