@@ -8,6 +8,8 @@
 #include "platform/core/time.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "shell/helpers/math_helper.h"
+#include "shell/helpers/strings.h"
 #include "shell/players/nick_name_settings.h"
 #include "shell/scenes/scene.h"
 #include "storyrun/delivery/story_mode_game_play.h"
@@ -183,12 +185,22 @@ TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuest
 
 TEST_F(QuestsTest, TheBarFillsWithTheExperienceThatTheQuestsAdd) {
     Boot("store TUV-_xp 10");
-    UseQuests("[{type: Horn, param: [1], xp: 50}, {type: Crash, param: [9]}, {type: Brake, param: [9]}]");
+    UseQuests(
+        "[{type: Horn, param: [1], xp: 50}, {type: Crash, param: [9]}, {type: Brake, param: [9]}, {type: "
+        "Wheelie, param: [9]}]");
     Quests().Horn(false);
     OpenPanel();
     Play("until shown NextButton within 10");
     EXPECT_EQ(Me().Xp(), 60);
     EXPECT_FLOAT_EQ(NodeAt("XpBar").Require<platform::Slider>().GetValue(), 60);
+
+    // The finished quest's line now holds its successor, stamped new; the others are left as they were.
+    const auto words = [](const char* line) {
+        return NodeAt(std::string("NewSheet/") + line + "/Words").Require<platform::Text>().GetText();
+    };
+    EXPECT_EQ(Quests().Item(0).type, Wheelie);
+    EXPECT_EQ(words("Line1"), Trim(MathHelper::BreakIntoLines(Quests().Item(0).GetDescriptionText(), 40)));
+    Play("expect shown NewSheet/Line1/Stamp\nexpect hidden NewSheet/Line2/Stamp");
 }
 
 // The pause window's rows: a finished quest is ticked and says nothing of what is left.
