@@ -29,7 +29,9 @@ protected:
 
 const std::string kNatives = R"(
 natives:
-  between-scenes: [{title: Tea, icon: ui/icons/food, landscapeBanner: ui/icons/road, link: 'https://tea.example'}]
+  between-scenes:
+    - {title: Tea, description: Hot and sweet, callToAction: Order, icon: ui/icons/food, landscapeBanner: ui/icons/road,
+       link: 'https://tea.example'}
   main-menu: [{title: نان, icon: ui/icons/food, link: 'https://bread.example'}]
 )";
 
@@ -74,7 +76,12 @@ TEST_F(AdvertsTest, TheBannerContinuesALoadOnceAndAtMostEveryMinute) {
     platform::SceneLoader::OnReplacing().Subscribe(this, [&loads](const std::string&) { ++loads; });
     GoTo(Scenes::Gameplay);
     EXPECT_EQ(platform::Time::Delta(), 0) << "the old scene stands still behind the banner";
-    Play("expect scene SelectMode\ntap CallToAction\nexpect log https://tea.example");
+    Play(R"(expect scene SelectMode
+            expect text Headline Tea
+            expect text Description "Hot and sweet"
+            expect text CallToAction/Label Order
+            tap CallToAction
+            expect log https://tea.example)");
     for (int tap = 0; tap < 2; ++tap) {
         TapsellBannerManager::Instance->Banner_Clicked();
         TapsellBannerManager::Instance->CloseButton_Click();
