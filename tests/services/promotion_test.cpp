@@ -113,6 +113,19 @@ TEST_F(PromotionTest, ASquareScreenGetsThePortraitPictures) {
     EXPECT_TRUE(server.RequestsTo("/wide.png").empty());
 }
 
+TEST_F(PromotionTest, ATallScreenGetsTheUprightPosterAlone) {
+    ServePicture("/a.png");
+    ServeList(kGamesList, "A|a|@/a.png|https://a.example|Get|*|");
+    edits.emplace_back("posterScreen:", "isDebugEnabled: true, posterScreen:");
+    platform::Screen::SetSize({720, 1280});
+    Launch();
+    Await("log \"Poster of game A fetched\"");
+    Play("wait 300");
+    GoTo(Scenes::Gameplay);
+    GoTo(Scenes::Gameplay);
+    Play("expect shown Poster/Portrait\nexpect hidden Poster/Landscape\ntap Portrait/DownloadButton");
+}
+
 TEST_F(PromotionTest, TheCacheKeepsOnlySoundPicturesAndMendsDamagedOnes) {
     ServeList(kPromotionList,
               Banner("0|0|0") + "A|a|0|@/huge.png|||1|*|B|b|0|@/cut.png|||1|*|C|c|0|@/text.png|||1");
