@@ -190,7 +190,10 @@ TEST_F(QuestsTest, TheBarFillsWithTheExperienceThatTheQuestsAdd) {
         "Wheelie, param: [9]}]");
     Quests().Horn(false);
     OpenPanel();
-    Play("until shown NextButton within 10");
+    // The finished quest is struck through, and later replaced.
+    Play(
+        "until shown NewSheet/Line1/Stroke within 10\nexpect hidden NewSheet/Line2/Stroke\nuntil shown "
+        "NextButton within 10\nexpect hidden NewSheet/Line1/Stroke");
     EXPECT_EQ(Me().Xp(), 60);
     EXPECT_FLOAT_EQ(NodeAt("XpBar").Require<platform::Slider>().GetValue(), 60);
 
