@@ -73,6 +73,8 @@ TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
     ReadToTheEnd();
     EXPECT_EQ(Place(), std::pair(0, 7));
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
+    // The board names the next task without the scene being loaded again: "Mr Solati wants you".
+    Play("until text TaskBoard/Task صولتی within 3");
 }
 
 TEST_F(StoryStreetTest, AJobThatFailsLetsTheRestOfTheChainRunAndTheLastOneDecides) {
@@ -144,6 +146,8 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
          "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500\n"
          "tap BuyBikeButton\nexpect hidden BuyBikeButton");
     EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
+    // Choosing the scooter that he owns already puts its choose button away.
+    Play("tap PreviousBike\ntap PreviousBike\ntap SelectButton\nexpect hidden SelectButton");
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
 }
 
