@@ -1,3 +1,4 @@
+#include "economy/quests/quest_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
 #include "ride/bikes/bike_rider.h"
@@ -156,7 +157,8 @@ TEST_F(NormalRun, ThePadOffersOnlyKnownMovesAndCopesWithNone) {
 }
 
 TEST_F(NormalRun, AHitchhikerRidesPaysAndGetsOffBesideTheBike) {
-    StartRun();
+    StartRun("store TUV-q0 23");  // the quest to take three passengers where they are going
+    ASSERT_EQ(QuestManager::Instance->Item(0).type, QuestType::TakePassengersToDestination);
     Put<NPCHitchhiker>("Student", 5);
     Play("key Right 1.5\nwait 0.6");
     EXPECT_FALSE(Hero().HasCompanion()) << "nobody hops on during a wheelie";
@@ -170,6 +172,7 @@ TEST_F(NormalRun, AHitchhikerRidesPaysAndGetsOffBesideTheBike) {
     ASSERT_TRUE(player.WaitUntil([] { return !Hero().HasCompanion(); }, 60));
     Play("wait 0.25");
     EXPECT_EQ(Coins(), before + 6);
+    EXPECT_EQ(QuestManager::Instance->Item(0).progress, 1);
     EXPECT_TRUE(passenger.GetNode().IsShownInTree());
     EXPECT_NEAR(passenger.GetNode().X(), Hero().X(), 4);
     EXPECT_FLOAT_EQ(passenger.GetNode().Position().y, Road().lanes[1].y);
