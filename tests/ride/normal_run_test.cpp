@@ -10,6 +10,7 @@
 #include "ride/stunts/move_balance_panel.h"
 #include "ride/voices/dialogue_engine.h"
 #include "ride/voices/starting_dialogue.h"
+#include "ride/voices/voice_lines.h"
 #include "ride/windows/map_indicator_panel.h"
 #include "shell/game_controller.h"
 #include "shell/players/nick_name_settings.h"
@@ -166,6 +167,7 @@ TEST_F(NormalRun, AHitchhikerRidesPaysAndGetsOffBesideTheBike) {
     const auto& hitchhiker = Put<NPCHitchhiker>("Soldier", 9);
     const Companion& passenger = *hitchhiker.GetNode().GetInChildren<Companion>();
     Play("until shown PassengerMarker within 2\nwait 2");
+    EXPECT_EQ(passenger.GetNode().LocalScale(), (platform::Vector2{1, 1})) << "he rides at his own size";
     EXPECT_FALSE(Hero().DoMove(2));
     Play("swipe up");
     const int before = Coins();
@@ -433,6 +435,8 @@ TEST_F(NormalRun, OnlyAnEmergencyLineCutsIn) {
     DialogueEngine::AddClip(line("move_1"));
     player.Step();
     DialogueEngine::AddClip(line("move_2"));
+    DialogueEngine::AddClip(
+        VoiceLines::FromContent(platform::Value::Parse("[voice/courier/move_3]", "test")));
     EXPECT_EQ(voice.Clip(), line("move_1"));
     DialogueEngine::AddClip(line("crash_1"), true);
     waitForSilence();
