@@ -18,6 +18,7 @@
 #include "support/run_test.h"
 #include "world/people/npc_chaser.h"
 #include "world/people/npc_hitchhiker.h"
+#include "world/people/npc_passer_by.h"
 #include "world/pickups/move_place.h"
 
 namespace {
@@ -73,6 +74,15 @@ TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
     Play("wait 0.6\nexpect not tappable Controls/BrakeButton");
     Play("wait 2.1\nrelease\nexpect tappable Controls/BrakeButton");
     EXPECT_GE(SpeedOverAStep(), cruising - 0.1);
+}
+
+TEST_F(NormalRun, SwervingOntoSomeoneFrightensHim) {
+    StartRun();
+    Hero().isMoving = false;
+    const auto& man = Put<NPCPasserBy>("Man", -1, Hero().Lane() + 1);
+    Play("swipe down\nwait 0.3");
+    EXPECT_EQ(Hero().Lane(), man.Lane());
+    EXPECT_TRUE(man.IsScared());
 }
 
 TEST_F(NormalRun, OnlyALateSwerveIntoAFreeLaneIsANearMiss) {
