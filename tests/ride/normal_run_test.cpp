@@ -403,6 +403,9 @@ TEST_F(NormalRun, ALineThatWaitsTooLongForItsTurnIsNotSaid) {
         EXPECT_EQ(isSaid, isNextSaid);
         AwaitSilence();
     }
+    DialogueEngine::AddClip(Line("hello_1"));
+    player.Step(2);
+    EXPECT_TRUE(Voices().IsPlaying()) << "a stale line holds up none after it";
 }
 
 TEST_F(NormalRun, TheRoundEndsASecondAfterTheTalkThatACrashBrings) {
