@@ -20,6 +20,7 @@
 #include "world/people/npc_hitchhiker.h"
 #include "world/people/npc_passer_by.h"
 #include "world/pickups/move_place.h"
+#include "world/traffic/car.h"
 
 namespace {
 
@@ -435,6 +436,29 @@ TEST_F(NormalRun, TheRoundEndsASecondAfterTheTalkThatACrashBrings) {
     Play("expect hidden GameOverMenu");
     Play("until shown GameOverMenu within 2");
     EXPECT_NEAR(player.Seconds() - ended, 1, 0.1);
+}
+
+// A siren warns the car ahead many times a second; the courier speaks of it at most once in five seconds.
+TEST_F(NormalRun, TheCarAheadIsSpokenOfAtMostOnceInFiveSeconds) {
+    StartRun();
+    Hero().isMoving = false;
+    Play("wait 15");
+    AwaitSilence();
+    Car* minibus = nullptr;
+    for (const auto& car : Road().GetNode().GetAllInChildren<Car>())
+        if (car->carType == CarType::Minibus) minibus = car.Get();
+    ASSERT_NE(minibus, nullptr);
+    int lines = 0;
+    bool wasSpeaking = false;
+    for (float time = 0; time < 4.8f; time += platform::Time::kStepSeconds) {
+        minibus->Activate(Hero().X() + 12, Hero().Lane());
+        Hero().SayDialogueRegardingForwardCar();
+        player.Step();
+        const bool isSpeaking = Voices().IsPlaying();
+        lines += isSpeaking && !wasSpeaking;
+        wasSpeaking = isSpeaking;
+    }
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(NormalRun, OnlyAnEmergencyLineCutsIn) {
