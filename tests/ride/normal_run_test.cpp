@@ -86,6 +86,18 @@ TEST_F(NormalRun, SwervingOntoSomeoneFrightensHim) {
     EXPECT_TRUE(man.IsScared());
 }
 
+TEST_F(NormalRun, TheBikeGathersSpeedAsItRides) {
+    StartRun();
+    const auto metresInASecond = [this] {
+        const float before = Hero().X();
+        player.Wait(1);
+        return Hero().X() - before;
+    };
+    const float early = metresInASecond();
+    player.Wait(30);
+    EXPECT_GT(metresInASecond(), early + 0.8f);
+}
+
 TEST_F(NormalRun, OnlyALateSwerveIntoAFreeLaneIsANearMiss) {
     StartRun();
     const int before = Coins();
