@@ -123,7 +123,10 @@ TEST_F(PromotionTest, ATallScreenGetsTheUprightPosterAlone) {
     Play("wait 300");
     GoTo(Scenes::Gameplay);
     GoTo(Scenes::Gameplay);
-    Play("expect shown Poster/Portrait\nexpect hidden Poster/Landscape\ntap Portrait/DownloadButton");
+    Play(R"(expect shown Poster/Portrait
+            expect hidden Poster/Landscape
+            expect text Portrait/DownloadButton/Label Get
+            tap Portrait/DownloadButton)");
 }
 
 TEST_F(PromotionTest, TheCacheKeepsOnlySoundPicturesAndMendsDamagedOnes) {
