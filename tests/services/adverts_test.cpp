@@ -53,6 +53,7 @@ TEST_F(AdvertsTest, TheSecondNetworkServesWhenTheFirstHasNothing) {
     platform::Content::Provide("records", "services/house_adverts", "films: {spare: films/advert}");
     edits.emplace_back("RewardAd_ID: free-coins", "RewardAd_ID: spare");
     Launch();
+    EXPECT_TRUE(InterestialAdManager::Instance->IsAdAvailable());
     AskForFilm();
     Play("tap AdvertFilm/CloseButton");
     AskForFilm();
@@ -62,6 +63,7 @@ TEST_F(AdvertsTest, TheSecondNetworkServesWhenTheFirstHasNothing) {
 
 TEST_F(AdvertsTest, WithNothingListedNothingIsShown) {
     LaunchWith("films: {}");
+    EXPECT_FALSE(InterestialAdManager::Instance->IsAdAvailable()) << "the free coins menu offers no film";
     AskForFilm();
     EXPECT_THAT(results, ElementsAre(Failed));
     Play("expect log \"Ad not available\"\nwait 61");
