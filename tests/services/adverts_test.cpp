@@ -41,12 +41,15 @@ TEST_F(AdvertsTest, TheCapLiftsOnTheNextDayAndTheMusicComesBack) {
     AskForFilm();
     platform::Calendar::SetDayOfYear(platform::Calendar::DayOfYear() + 1);
     const float music = platform::Mixer::Level("MusicVol");
+    const float street = platform::Mixer::Level("EnvironmentVol");
     AskForFilm();
     EXPECT_LT(platform::Mixer::Level("MusicVol"), music);
+    EXPECT_LT(platform::Mixer::Level("EnvironmentVol"), street);
     AskForFilm();
     Play("until hidden AdvertFilm\nexpect stored Ad_AdCount == 1");
     EXPECT_THAT(results, ElementsAre(ReachLimit, Failed, Installed));
     EXPECT_EQ(platform::Mixer::Level("MusicVol"), music);
+    EXPECT_EQ(platform::Mixer::Level("EnvironmentVol"), street);
 }
 
 TEST_F(AdvertsTest, TheSecondNetworkServesWhenTheFirstHasNothing) {
