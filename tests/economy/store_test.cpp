@@ -1,9 +1,11 @@
+#include "economy/coins/price_text.h"
 #include "economy/store/lists/items_panel.h"
 #include "economy/store/sections/dressing_sections.h"
 #include "economy/store/sections/sub_section.h"
 #include "economy/store/store_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/text.h"
 #include "ride/riders/hero_controller.h"
 #include "ride/runs/gameplay.h"
 #include "shell/scenes/scene.h"
@@ -76,6 +78,11 @@ TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
     Play("until tappable NormalButton");
     Scene::Load(Scenes::Store);
     Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
+    // Each tin is priced.
+    for (int paint = 1; paint < 3; ++paint) {
+        EXPECT_EQ(NodeAt("Paint" + std::to_string(paint) + "/Price").Require<platform::Text>().GetText(),
+                  PriceText(StoreDB::Instance->Bikes()[0].colors[paint].price));
+    }
     int painted = 0;
     platform::World::Current().Root().ForEach([&](platform::Node& node) {
         const auto* sprite = node.Get<platform::Sprite>();
