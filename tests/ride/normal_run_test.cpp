@@ -75,6 +75,12 @@ TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
     Play("wait 0.6\nexpect not tappable Controls/BrakeButton");
     Play("wait 2.1\nrelease\nexpect tappable Controls/BrakeButton");
     EXPECT_GE(SpeedOverAStep(), cruising - 0.1);
+
+    const auto& squeal = NodeAt("BrakeSound").Require<platform::AudioSource>();
+    Play("press Controls/BrakeButton\nwait 0.2");
+    EXPECT_TRUE(squeal.IsPlaying());
+    Play("release\nwait 0.05");
+    EXPECT_FALSE(squeal.IsPlaying()) << "the squeal ends with the brake";
 }
 
 TEST_F(NormalRun, SwervingOntoSomeoneFrightensHim) {
