@@ -46,10 +46,11 @@ protected:
         Line().NewGameStarted();
     }
 
-    static void Commit(float metres) {
+    static void Commit(float metres, int quests = 0) {
         GameSession session;
         session.StartCount();
         session.SetDistance(metres);
+        session.SetQuests(quests);
         Line().GameDone(session);
     }
 };
@@ -66,15 +67,19 @@ TEST_F(StoryLineTest, CommitsAddUpAndAnExcessIsDropped) {
     EXPECT_EQ(Line().GetToGoText(), "");
 }
 
-TEST_F(StoryLineTest, ThreeRoundsStayThreeWhenReloadedInBetween) {
-    // The digits that storing loses depend on the node's index.
-    std::string story = "[";
-    for (int node = 0; node < 20; ++node) story += "{type: Rounds, amount: 3},";
-    Tell(story + "]");
-    for (int round = 1; round <= 60; ++round) {
-        Commit(0);
-        Line().Load();
-        ASSERT_EQ(Line().NodeIndex(), round / 3);
+TEST_F(StoryLineTest, ThreeRoundsOrQuestsStayThreeWhenReloadedInBetween) {
+    for (const std::string type : {"Rounds", "DoQuests"}) {
+        SCOPED_TRACE(type);
+        // The digits that storing loses depend on the node's index.
+        std::string story = "[";
+        for (int node = 0; node < 20; ++node) story += "{type: " + type + ", amount: 3},";
+        Tell(story + "]");
+        Line().SetAndSave(0, 0);
+        for (int count = 1; count <= 60; ++count) {
+            Commit(0, 1);
+            Line().Load();
+            ASSERT_EQ(Line().NodeIndex(), count / 3);
+        }
     }
 }
 
@@ -190,10 +195,13 @@ TEST_F(StoryLineTest, HowFarAPassengerRides) {
     };
     const std::string sister = ", template: road_story/passengers/sister";
 
-    Tell("[" + add("percent: 0.25", sister) + ", {amount: 1000}, " + add("percent: 0.5", "") + "]");
-    EXPECT_EQ(ride(0, 0), std::pair(-1, -1));
-    EXPECT_EQ(ride(1, 0.5f), std::pair(2255, 1005));
-    EXPECT_EQ(ride(2, 0.5f), std::pair(-1, -1));
+    // A goal on the way that does not count metres adds none to the ride.
+    const std::string rounds = "{type: Rounds, amount: 3}, ";
+    Tell("[{amount: 1000}, " + add("percent: 0.25", sister) + ", " + rounds + "{amount: 1000}, " +
+         add("percent: 0.5", "") + "]");
+    EXPECT_EQ(ride(1, 0), std::pair(-1, -1));
+    EXPECT_EQ(ride(3, 0.5f), std::pair(2255, 1005));
+    EXPECT_EQ(ride(4, 0.5f), std::pair(-1, -1));
 
     Tell("[" + add("percent: 0.25, type: WaitUntilCrash", sister + ", meters: 800") + ", {amount: 1000}]");
     Line().SetAndSave(0, 0.5f);
@@ -201,6 +209,12 @@ TEST_F(StoryLineTest, HowFarAPassengerRides) {
     EXPECT_EQ(ride(1, 0.25f), std::pair(800, 50));
     EXPECT_EQ(ride(1, 0.2505f), std::pair(800, 49));  // 750.5 m ridden
     EXPECT_EQ(ride(1, 0.5f), std::pair(-1, -1));
+
+    // One who rides from the start of the story rides from its first metre.
+    platform::Schema::Fill(
+        Line(), platform::Value::Parse("startingCompanion: road_story/passengers/sister", "test"), {});
+    Tell("[{amount: 1000}, " + rounds + "{amount: 1000}, " + add("percent: 0.5", "") + "]");
+    EXPECT_EQ(ride(2, 0.25f), std::pair(2505, 1255));
 }
 
 TEST_F(StoryLineTest, AnotherPlayerStartsWithoutTheFirstOnesTrigger) {
