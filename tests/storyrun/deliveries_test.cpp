@@ -4,6 +4,7 @@
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/ui/image.h"
 #include "ride/riders/hero_lane_manager.h"
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
@@ -94,6 +95,8 @@ protected:
         Await([&] { return fare.State() == StoryModeHitchhiker::States::OnBoard; });
     }
 
+    static float PatienceBar() { return NodeAt("TextBubble/Bar").Require<platform::Image>().Fill(); }
+
     static void ExpectStandingIn(const StoryModeNPC& person, int lane, const std::string& parent) {
         const platform::Node& node = person.GetNode();
         const LaneSpecification& place = Street().lanes[lane];
@@ -125,6 +128,20 @@ TEST_F(DeliveriesTest, AFarePaysLessTheLongerHeWaitsAndNothingOnceHeHasJumped) {
     }
 }
 
+TEST_F(DeliveriesTest, AFaresBarEmptiesOverEachStretchOfHisPatienceAndFillsForTheNext) {
+    StartRun(KavexBike);
+    auto& fare = SendFare("Soldier");
+    Carry(fare);
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE(level);
+        Await([&] { return fare.Level() == level; });
+        const float start = Hero().X();
+        EXPECT_NEAR(PatienceBar(), 1, 0.02f);
+        Await([&] { return Hero().X() >= start + Params().dropOffColorDistances[level] / 2; });
+        EXPECT_NEAR(PatienceBar(), 0.5f, 0.02f);
+    }
+}
+
 TEST_F(DeliveriesTest, ASecondFareIsRefusedWhileTheSeatIsTakenAndBoardsAsSoonAsItIsFree) {
     StartRun(KavexBike);
     auto& first = SendFare("Student");
@@ -133,7 +150,9 @@ TEST_F(DeliveriesTest, ASecondFareIsRefusedWhileTheSeatIsTakenAndBoardsAsSoonAsI
     Play("wait 2");
     auto& second = SendFare("Villager");
     EXPECT_LT(NodeAt("Villager/FareMarker").Opacity(), 1) << "his marker fades while the seat is taken";
-    Play("press BrakeButton\nuntil shown TextBubble within 2\nrelease\nuntil hidden TextBubble within 0.2");
+    Play("press BrakeButton\nuntil shown TextBubble within 2\nwait 0.1");
+    EXPECT_EQ(PatienceBar(), 0) << "the refusal's bubble is no fare's patience";
+    Play("release\nuntil hidden TextBubble within 0.2");
     EXPECT_TRUE(second.IsWaiting());
 
     Await([&] { return first.WantsToTakeOff(); });
