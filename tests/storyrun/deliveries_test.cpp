@@ -320,6 +320,8 @@ TEST_F(DeliveriesTest, OnlyAWheelieFrightensAPedestrianAndNeitherBringsTheRiderD
         if (onBackWheel) Play("press WheelieButton");
         Play("wait 1.5\nrelease");
         EXPECT_EQ(lad.IsScared(), onBackWheel);
+        EXPECT_EQ(static_cast<bool>(lad.GetNode().Require<platform::AudioSource>().Clip()), onBackWheel)
+            << "a frightened one curses";
         EXPECT_TRUE(Hero().IsAlive());
     }
 }
