@@ -386,6 +386,17 @@ TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBik
     EXPECT_FLOAT_EQ(porter.LocalScale().y, Street().lanes.front().scale);
 }
 
+// The carpet lies under his feet, wherever on it he stands.
+TEST_F(DeliveriesTest, OnFootHeCarriesTheMealOverTheCarpetAndHandsItOver) {
+    StartRun(KavexFood);
+    Load(1);
+    Play(
+        "pull-up\nwait 1\nexpect shown Porter/Food\nexpect hidden Porter/Parcel\n"
+        "lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton");
+    EXPECT_GT(NodeAt("DropOffArea").Position().z, NodeAt("Porter").Position().z);
+    Play("tap DeliverButton\nexpect hidden Porter/Food\nexpect hidden Porter/Parcel\nexpect shown Porter");
+}
+
 TEST_F(DeliveriesTest, OnFootAnObstacleBlocksHimButCannotShutHimIn) {
     StartRun(KavexBox);
     Load(1);
