@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/content/template.h"
+#include "platform/core/log.h"
 #include "platform/ui/text.h"
 #include "shell/game_controller.h"
+#include "storyscene/dialog/dialog_side.h"
 #include "support/game_test.h"
 
 namespace {
@@ -48,6 +53,29 @@ TEST_F(DialogTest, ALineIsHeardAndTypedThroughAllItsRowsAndTheNextTapGoesOn) {
     Play("expect text Right/Line مادر\nexpect text Right/Line امشب");
     EXPECT_EQ(std::ranges::count(NodeAt("Right/Line").Require<platform::Text>().GetText(), '\n'), 1);
     Play("tap DialogScreen\nuntil shown Left/Me within 1");
+}
+
+// A second tap that comes while one speaker leaves and the next has not come in, or while the last leaves, is
+// lost: every line is still said, and the conversation ends once.
+TEST_F(DialogTest, ATapBetweenSpeakersOrAfterTheLastLineIsLost) {
+    Boot();
+    int endings = 0;
+    GameController& game = *GameController::Instance;
+    game.LoadConversation(platform::Template("road_story/conversations/mother_calls"),
+                          {&game, [&] { ++endings; }});
+    // A word of each line, and its side: the mother on the right, the courier on the left.
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"Right", "امشب"},   {"Left", "مبارکه"}, {"Right", "یخچال"}, {"Left", "فهمیدی"},
+        {"Right", "دوازده"}, {"Right", "خامه"},  {"Left", "خیالت"}};
+    for (const auto& [side, word] : lines) {
+        SCOPED_TRACE(word);
+        Play(platform::Format("until text {}/Line {} within 10", side, word));
+        const auto& speaker = NodeAt(side).Require<DialogSide>();
+        ASSERT_TRUE(player.WaitUntil([&] { return !speaker.IsAnimating(); }, 10));
+        Play("tap DialogScreen\ntap-at 0 0");
+    }
+    Play("tap-at 0 0\nwait 2\nexpect not scene Dialog");
+    EXPECT_EQ(endings, 1);
 }
 
 }  // namespace
