@@ -19,6 +19,7 @@
 #include "world/people/npc_chaser.h"
 #include "world/people/npc_hitchhiker.h"
 #include "world/people/npc_passer_by.h"
+#include "world/people/npc_type.h"
 #include "world/pickups/move_place.h"
 #include "world/traffic/car.h"
 
@@ -477,6 +478,28 @@ TEST_F(NormalRun, TheCarAheadIsSpokenOfAtMostOnceInFiveSeconds) {
         wasSpeaking = isSpeaking;
     }
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(NormalRun, AnAnimalIsApologisedToInItsOwnWordsAndAnIsfahaniNotAtAll) {
+    StartRun();
+    Play("wait 15");
+    const struct {
+        NPCType type;
+        const char* lines;
+    } kCases[] = {{NPCType::MardTehrani, "apology"},  {NPCType::ZanDehati, "apology"},
+                  {NPCType::Sag, "apology_animal"},   {NPCType::Khoroos, "apology_animal"},
+                  {NPCType::Morgh, "apology_animal"}, {NPCType::MardIsfahani, nullptr},
+                  {NPCType::ZanIsfahani, nullptr}};
+    for (const auto& [type, lines] : kCases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        AwaitSilence();
+        Hero().Apology(type, 0);
+        player.Step(2);
+        ASSERT_EQ(Voices().IsPlaying(), lines != nullptr);
+        if (!lines) continue;
+        const std::string said = Voices().Clip().Name();
+        EXPECT_EQ(said.substr(0, said.rfind('_')), std::string("voice/courier/") + lines);
+    }
 }
 
 TEST_F(NormalRun, OnlyAnEmergencyLineCutsIn) {
