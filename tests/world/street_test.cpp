@@ -176,17 +176,52 @@ TEST_F(Street, ACoinPaysOnceAndReturnsToItsPool) {
 TEST_F(Street, ACarSwervesWhereItCanAndElseWaits) {
     StartRun();
     Hero().isMoving = false;
-    const Car& car = Put<Car>("Car 1", 4, 1);
-    const Obstacle& barrier = Put("Barrier", 12, 1);
-    Obstacle& bin = Put("Bin", 11, 2);
-    Play("wait 4");
-    EXPECT_EQ(car.State(), CarState::Stopped) << "the pavement is no way round";
-    EXPECT_LT(car.X() + car.RightX(), barrier.X() + barrier.LeftX());
+    // A barrier ahead of the car in its own lane, and a bin beside that, in the lane given.
+    constexpr int kNoBin = -1;
+    const struct {
+        int carLane, binLane;
+        int swervesTo;  // the car's own lane if it must wait
+        const char* why;
+    } kCases[] = {{1, 2, 1, "the pavement is no way round"},
+                  {3, 2, 3, "nor is the roadside"},
+                  {1, kNoBin, 2, "the lane below is free"},
+                  {2, 1, 3, "only the lane below is free"},
+                  {2, 3, 1, "only the lane above is free"}};
+    for (const auto& [carLane, binLane, swervesTo, why] : kCases) {
+        SCOPED_TRACE(why);
+        for (const auto& object : Road().GetNode().GetAllInChildren<EnvironmentObject>())
+            object->Deactivate();
+        const Car& car = Put<Car>("Car 1", 4, carLane);
+        const Obstacle& barrier = Put("Barrier", 12, carLane);
+        if (binLane != kNoBin) Put("Bin", 11, binLane);
+        Play("wait 4");
+        EXPECT_EQ(car.Lane(), swervesTo);
+        if (swervesTo != carLane) continue;
+        EXPECT_EQ(car.State(), CarState::Stopped);
+        EXPECT_LT(car.X() + car.RightX(), barrier.X() + barrier.LeftX());
+    }
+}
 
-    bin.Deactivate();
-    Put<Car>("Car 1", 4, 1);
-    Play("wait 4");
-    EXPECT_EQ(car.Lane(), 2);
+TEST_F(Street, ACarSlidesIntoTheLaneItSwervesTo) {
+    StartRun();
+    Hero().isMoving = false;
+    const Car& car = Put<Car>("Car 1", 4, 1);
+    Put("Barrier", 12, 1);
+    const platform::Node& body = car.GetNode();
+    const float firstY = body.LocalPosition().y;
+    float lastY = firstY;
+    float biggestStep = 0;
+    for (int step = 0; step < 4 * 60; ++step) {
+        player.Step();
+        biggestStep = std::max(biggestStep, std::abs(body.LocalPosition().y - lastY));
+        lastY = body.LocalPosition().y;
+    }
+    ASSERT_EQ(car.Lane(), 2);
+    const LaneSpecification& lane = Road().lanes[2];
+    EXPECT_NEAR(lastY, lane.y + car.positionOffset.y, 0.001f) << "it is drawn in the lane it is in";
+    EXPECT_NEAR(body.LocalPosition().z, lane.z + car.positionOffset.z, 0.001f);
+    EXPECT_NEAR(body.LocalScale().y, lane.scale, 0.001f);
+    EXPECT_LT(biggestStep, (firstY - lastY) / 20) << "it slides over, without a jump";
 }
 
 TEST_F(Street, TheHornNamesTheNearestCarAhead) {
