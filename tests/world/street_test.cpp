@@ -306,6 +306,46 @@ TEST_F(Street, ACarThatWasHiddenWhileBrakingDrivesAgain) {
     EXPECT_GT(car.X(), x + 1);
 }
 
+TEST_F(Street, ACarPutOutDuringAPauseDrivesOffAfterIt) {
+    StartRun();
+    Hero().isMoving = false;
+    platform::Time::SetScale(0);
+    const Car& car = Put<Car>("Car 1", 2, 1);
+    player.Step();
+    platform::Time::SetScale(1);
+    Play("wait 1");
+    const float x = car.X();
+    Play("wait 1");
+    EXPECT_GT(car.X(), x + 1);
+}
+
+TEST_F(Street, ACarsWheelsRollAsItDrives) {
+    StartRun();
+    Hero().isMoving = false;
+    const Car& car = Put<Car>("Car 1", 2, 1);
+    const platform::Node& wheel = NodeAt("Tehran/Car 1/RearWheel");
+    float turned = 0;
+    const float startX = car.X();
+    for (int step = 0; step < 60; ++step) {
+        const float before = wheel.LocalRotation();
+        player.Step();
+        turned += std::remainder(wheel.LocalRotation() - before, 360.f);
+    }
+    // They turn clockwise as it goes right, a hundred degrees to the metre.
+    EXPECT_NEAR(turned, -100 * (car.X() - startX), 1);
+}
+
+TEST_F(Street, ACarLeftBehindTheViewIsPutAway) {
+    StartRun();
+    Hero().isMoving = false;
+    const Car& car = Put<Car>("Car 1", 2, 1);
+    player.Step();
+    ASSERT_TRUE(car.IsActive());
+    car.GetNode().SetX(Road().View().Left() - car.RightX() - EnvironmentObject::kBehindMarginMetres - 1);
+    player.Step();
+    EXPECT_FALSE(car.IsActive());
+}
+
 TEST_F(Street, ACarThatIsRunIntoStaysInItsLane) {
     StartRun();
     const Car& car = Put<Car>("Car 1", 4);
