@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
 #include "platform/render/sprite.h"
@@ -96,6 +98,25 @@ TEST_F(Street, EachKindIsSentOnceItsGapHasBeenRiddenSinceTheLast) {
             EXPECT_NEAR(std::abs(row[i]->X() - row[i - 1]->X()), 1, 0.001f) << "coins lie a metre apart";
         }
     }
+}
+
+TEST_F(Street, EverythingIsSentInFromBeyondTheView) {
+    StartRun();
+    SendOnly("{obstaclesDistance: 3, carsDistance: 5, peopleDistance: 7, coinsDistance: 13}");
+    std::map<std::string, int> kinds;
+    for (int send = 1; send <= 100; ++send) {
+        StepAt(1000 + static_cast<float>(send));
+        const float edge = Road().View().Right();
+        for (const auto& object : platform::World::Current().Root().GetAllInChildren<EnvironmentObject>()) {
+            if (!object->IsActive()) continue;
+            const std::string kind = object->GetNode().Name();
+            EXPECT_GT(object->X() + std::min(object->LeftX(), object->RightX()), edge) << kind;
+            ++kinds[kind.starts_with("Car ") ? "car" : kind];
+            object->Deactivate();
+        }
+    }
+    EXPECT_GE(kinds.size(), 10u);
+    EXPECT_GT(kinds["car"], 5);
 }
 
 TEST_F(Street, NothingIsSentOntoThePadOrTheTwentyMetresAfterIt) {
