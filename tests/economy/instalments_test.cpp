@@ -57,6 +57,21 @@ TEST_F(InstalmentsTest, NoPaymentIsBelowACoin) {
     EXPECT_EQ(Me().Coins(), 910);
 }
 
+// What is left, the interest, each payment and the whole deal follow the pickers.
+TEST_F(InstalmentsTest, TheWindowSpellsOutTheDealAsThePickersMove) {
+    Boot();
+    auto& window = Spawn<MorgageWindow>("store/morgage_window");
+    const auto& bikes = StoreDB::Instance->GetArrayOfCategory(StoreCategories::Bikes);
+    window.Activate(**std::ranges::find_if(bikes, [](const auto* bike) { return bike->price == 10000; }));
+    Play(
+        "expect text FirstPayment/Remaining 7500\nexpect text Interest 7500\nexpect text Interest 18\nexpect "
+        "text Interest 8850\nexpect text EachPayment 1475\nexpect text Deal 2500\nexpect text Deal 1475");
+    Play("tap FirstPayment/Thousands/Up\ntap PaymentsCount/Ones/Up");
+    Play(
+        "expect text FirstPayment/Remaining 6500\nexpect text Interest 21\nexpect text Interest 7865\nexpect "
+        "text EachPayment 7\nexpect text EachPayment 1123\nexpect text Deal 3500\nexpect text Deal 1123");
+}
+
 TEST_F(InstalmentsTest, APlanKeptWithNothingToPayAsksACoinForEachPayment) {
     Boot(
         "store TUV-_coins 100\nstore TUV-morgage_cat 4\nstore TUV-morgage_item 1\nstore TUV-morgage_payment "
