@@ -4,6 +4,7 @@
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "ride/riders/hero_lane_manager.h"
 #include "ride/runs/gameplay.h"
@@ -242,6 +243,16 @@ TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
     const platform::Vector3 marker = NodeAt("CustomerMarker").Position();
     EXPECT_NEAR(marker.x, customer->X(), 1);
     EXPECT_GT(marker.y, customer->GetNode().Position().y + 1);
+}
+
+TEST_F(DeliveriesTest, TheCustomersPinShowsWhatTheRunCarries) {
+    StartRun(KavexBox);
+    const auto icon = [] { return NodeAt("CustomerPin/Icon").Require<platform::Sprite>().GetPicture(); };
+    EXPECT_EQ(icon(), platform::Picture::Find("ui/icons/parcel"));
+    StoryModeGamePlay::Launch(KavexFood);
+    player.Step();
+    Play("until tappable BrakeButton");
+    EXPECT_EQ(icon(), platform::Picture::Find("ui/icons/food"));
 }
 
 TEST_F(DeliveriesTest, TheBikeStaysParkedWhenACustomerAndADueParcelMeetAtOneStop) {
