@@ -41,6 +41,27 @@ TEST_F(StoryEventsTest, BetweenMayWaitForTheReplayAndNeverReopens) {
     EXPECT_FALSE(IsLitAfter("A", true));
 }
 
+// Names given or replayed while a between trigger is hidden are not heard; it catches up when it is shown
+// again.
+TEST_F(StoryEventsTest, BetweenHiddenHearsNothingAndCatchesUpWhenShown) {
+    Open(
+        "- {name: Story, EventManager: {}, children: [{name: Lamp},"
+        "   {name: Switch, EventTriggerBetween: {Event: {StartName: A, EndName: B, Start_JustCheckInStart: "
+        "true,"
+        "                                        Objects: [Lamp], GoActive: true}}}]}");
+    Steps(1);
+    platform::Node& trigger = NodeAt("Switch");
+    trigger.Hide();
+    EXPECT_FALSE(IsLitAfter("A", true)) << "replayed while hidden";
+    trigger.Show();
+    EXPECT_TRUE(NodeAt("Lamp").IsShown()) << "shown again";
+    trigger.Hide();
+    EXPECT_TRUE(IsLitAfter("B")) << "ended while hidden";
+    EXPECT_TRUE(IsLitAfter("B", true)) << "its end replayed while hidden";
+    trigger.Show();
+    EXPECT_FALSE(NodeAt("Lamp").IsShown()) << "shown again after its end";
+}
+
 TEST_F(StoryEventsTest, MultiCountsWhatTheRestartReplayedBeforeItBegan) {
     Open(
         "- {name: Story, EventManager: {}, children: [{name: Lamp, shown: false}],"
