@@ -1,3 +1,4 @@
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "storyscene/ambience/story_ambient_sfx.h"
 #include "storyscene/events/event_manager.h"
@@ -43,6 +44,30 @@ TEST_F(StoryAmbienceTest, AWalkingFigureStandsWhereTheStoryIsAndWalksOnWhenItsNe
     registry.AddEvent("Later", false);
     Wait(1);
     EXPECT_EQ(std::ranges::count(registry.Events, "Arrived"), 1);
+}
+
+// As every figure of the story has one stop: a restart past it finds him standing there, and he does not walk
+// again.
+TEST_F(StoryAmbienceTest, AFigureStandsAtHisOnlyStopWhenTheRestartIsPastIt) {
+    Open(R"(
+- name: Street
+  EventManager: {}
+  children:
+    - name: Majid
+      template: people/friend
+      Animator: {machine: story/walking_figure}
+      Story_NPC_Move: {m_animator: ., m_speed: 0.5, Positions: [{X: 4, Event: A, EndEvent: Arrived}]}
+)");
+    EventManager& registry = *EventManager::Instance;
+    registry.AddEvent("A", true);
+    registry.AddEvent("Arrived", true);
+    Wait(0.2f);
+    platform::Node& majid = NodeAt("Majid");
+    EXPECT_FLOAT_EQ(majid.X(), 4);
+    registry.AddEvent("Other", false);
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(majid.X(), 4);
+    EXPECT_FALSE(majid.Require<platform::Animator>().GetBool("Walk"));
 }
 
 TEST_F(StoryAmbienceTest, TheLoopOfThePlaceFadesInAndTheOtherFadesOutAndStops) {
