@@ -1,4 +1,6 @@
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
@@ -104,6 +106,64 @@ TEST_F(HighwaysTest, InEveryCityTrafficKeepsToTheCarriagewayAndToItsSide) {
             }
         }
         EXPECT_GT(carsSeen, 0) << Road().GetNode().Name();
+    }
+}
+
+// On a continued leg, whose distance goes on from the legs before, the first rail or tunnel comes only after
+// the leg's opening stretch, and each later one only after a free stretch beyond the end of the last. Each is
+// built out of sight.
+TEST_F(HighwaysTest, RailsAndTunnelsAreBuiltOutOfSightAndFarApart) {
+    const struct {
+        Environments city;
+        float openingMetres, freeMetres;
+    } kCases[] = {{Environments::Autobaan, 300, 200}, {Environments::JadeShomaal, 200, 300}};
+    for (const auto& [city, openingMetres, freeMetres] : kCases) {
+        RideInto(city, 3000);
+        SCOPED_TRACE(Road().GetNode().Name());
+        const GuardRail& rail = NodeAt("GuardRail").Require<GuardRail>();
+        const auto tunnels = platform::World::Current().Root().GetAllInChildren<Tunnel>();
+        const Tunnel* tunnel = tunnels.empty() ? nullptr : tunnels.front().Get();
+        // Where each stands, if it is shown, and where it ends; a tunnel ends at its way out.
+        const auto railPlace = [&] { return rail.IsActive() ? std::optional(rail.X()) : std::nullopt; };
+        const auto tunnelPlace = [&] {
+            return tunnel && tunnel->IsActive() ? std::optional(tunnel->GetNode().X()) : std::nullopt;
+        };
+        const auto railEnd = [&] { return rail.X() + rail.RightX(); };
+        const auto tunnelEnd = [&] { return NodeAt("Tunnel/Exit").X(); };
+
+        std::optional<float> railX = railPlace();
+        std::optional<float> tunnelX = tunnelPlace();
+        std::function<float()> lastEnd;
+        int railsBuilt = 0;
+        int tunnelsBuilt = 0;
+        constexpr float kRideMetres = 5000;
+        dynamic_cast<NormalHeroController&>(Hero()).Rush(kRideMetres, kRideMetres / 50);
+        while (Hero().X() < kRideMetres - 100) {
+            const float endBefore = lastEnd ? lastEnd() : 0;
+            player.Step();
+            const auto check = [&](float start, int& count) {
+                ++count;
+                const std::string where = platform::Format("built at {}", Hero().X());
+                EXPECT_GT(start, Road().View().Right()) << where;
+                if (lastEnd) {
+                    EXPECT_GE(start, endBefore + freeMetres) << where;
+                } else {
+                    EXPECT_GE(Hero().X(), openingMetres - 10) << where;
+                }
+            };
+            if (railPlace() && railPlace() != railX) {
+                check(rail.X(), railsBuilt);
+                lastEnd = railEnd;
+            }
+            if (tunnelPlace() && tunnelPlace() != tunnelX) {
+                check(tunnel->GetNode().X(), tunnelsBuilt);
+                lastEnd = tunnelEnd;
+            }
+            railX = railPlace();
+            tunnelX = tunnelPlace();
+        }
+        EXPECT_GE(railsBuilt, 2);
+        EXPECT_GE(tunnelsBuilt, tunnel ? 2 : 0);
     }
 }
 
