@@ -103,18 +103,21 @@ TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {
 TEST_F(InstalmentsTest, AnItemOnInstalmentsIsWornWhenTappedUntilAPaymentIsOverdue) {
     Boot(
         "store TUV-_coins 0\nstore TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore TUV-morgage_payment "
-        "80\nstore TUV-morgage_remainedpays 3\nstore TUV-morgage_rounds 2");
+        "80\nstore TUV-morgage_remainedpays 3\nstore TUV-morgage_rounds 1");
     Play("until tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Bikes, 4);
-    Play("until scene 1-Bikes\ntap BikesButton\ntap \"Slot 4\"");
+    // Its last round before the payment is still its own.
+    Play(
+        "until scene 1-Bikes\ntap BikesButton\nexpect hidden \"Slot 4/PaymentDue\"\nexpect shown \"Slot "
+        "4/Instalments\"\ntap \"Slot 4\"");
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
 
     Me().ItemSelected(StoreCategories::Bikes, 0);
     Play("store TUV-morgage_rounds -1\nrestart\nuntil tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Bikes, 4);
     Play(
-        "until scene 1-Bikes\ntap BikesButton\ntap \"Slot 4\"\nuntil shown "
-        "CurrentMorgageWindow within 2");
+        "until scene 1-Bikes\ntap BikesButton\nexpect shown \"Slot 4/PaymentDue\"\n"
+        "tap \"Slot 4\"\nuntil shown CurrentMorgageWindow within 2");
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 0);
 }
 
