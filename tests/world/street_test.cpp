@@ -314,6 +314,19 @@ TEST_F(Street, TheHornClearsTheLane) {
     EXPECT_TRUE(Hero().IsAlive());
 }
 
+TEST_F(Street, ASirenClearsTheLaneAheadAndKeepsCarsOutOfIt) {
+    StartRun("store TUV-selectedItemOnCat5 12");  // the siren bike
+    Hero().isMoving = false;
+    Play("tap HornButton");
+    ASSERT_TRUE(Hero().IsSirenAlarmOn());
+    const Car& ahead = Put<Car>("Car 1", 15);
+    const Car& beside = Put<Car>("Car 2", 4, Hero().Lane() - 1);
+    Put("Barrier", 12, Hero().Lane() - 1);
+    Play("wait 4");
+    EXPECT_NE(ahead.Lane(), Hero().Lane());
+    EXPECT_EQ(beside.Lane(), Hero().Lane() - 1) << "it waits, rather than swerve into the siren's way";
+}
+
 TEST_F(Street, ACarThatWasHiddenWhileBrakingDrivesAgain) {
     StartRun();
     Hero().isMoving = false;
