@@ -404,6 +404,19 @@ TEST_F(Street, ASecondFrightChangesNothing) {
     EXPECT_GT(slipper.X(), woman.X() + 2 * Hero().normalSpeed) << "it is not thrown anew";
 }
 
+TEST_F(Street, AChaserCursesWhenFrightenedAndTauntsWhenHeStrikes) {
+    StartRun();
+    Hero().isMoving = false;
+    auto& chaser = Put<NPCChaser>("ToughGuy", Hero().X() - 4 - Hero().EndX());
+    const auto& mouth = chaser.GetNode().Require<platform::AudioSource>();
+    chaser.Scare();
+    ASSERT_TRUE(mouth.IsPlaying());
+    EXPECT_THAT(mouth.Clip().Name(), testing::HasSubstr("tough_guy/curse"));
+    ASSERT_TRUE(player.WaitUntil([&] { return chaser.State() == NPCChaserState::Hit; }, 5));
+    ASSERT_TRUE(mouth.IsPlaying());
+    EXPECT_THAT(mouth.Clip().Name(), testing::HasSubstr("tough_guy/revenge"));
+}
+
 TEST_F(Street, AChaserSparesARiderWhomTheStoryStops) {
     StartRun();
     Put<NPCChaser>("Dog", 0).Scare();
