@@ -39,6 +39,11 @@ Routine AwaitFailure(Probe* probe) {
     probe->Note("went on");
 }
 
+// Its frame keeps the token, as it keeps every parameter.
+Routine Hold(std::shared_ptr<int> /*token*/, float seconds) {
+    co_await Seconds{seconds};
+}
+
 TEST_F(Core, HooksRunByPriorityThenTreeOrderAndOnlyOnceShown) {
     Open(R"(
 - {name: A, Probe: {notesHooks: true}, children: [{name: Hidden, shown: false, Probe: {notesHooks: true}}]}
@@ -83,6 +88,35 @@ TEST_F(Core, AFailureInARoutineReachesTheStepThroughTheRoutinesAwaitingIt) {
     probe->StartRoutine(AwaitFailure(probe));
     EXPECT_THAT([this] { Wait(2); }, ThrowsMessage<std::logic_error>(HasSubstr("a broken routine")));
     EXPECT_THAT(Probe::Take(), ElementsAre("A tick"));
+}
+
+// A long ride starts routines and delayed calls by the thousand: whatever one holds is let go as soon as it
+// is over, not when the game ends.
+TEST_F(Core, WhatAnEndedRoutineOrCallHoldsIsLetGoAtTheNextStep) {
+    Open("[{name: A, Probe: {}}, {name: Gone, Probe: {}}]");
+    Probe& probe = At<Probe>("A");
+    Probe& gone = At<Probe>("Gone");
+    std::map<std::string, std::weak_ptr<int>> held;
+    const auto hold = [&held](const std::string& by) {
+        auto token = std::make_shared<int>();
+        held[by] = token;
+        return token;
+    };
+    probe.StartRoutine(Hold(hold("finished routine"), 1));
+    probe.StartRoutine(Hold(hold("routine ended at once"), 0));
+    probe.StartRoutine(Hold(hold("cancelled routine"), 5)).Cancel();
+    gone.StartRoutine(Hold(hold("routine of a gone owner"), 5));
+    probe.Invoke(0.5f, [token = hold("made call")] {});
+    probe.Invoke(5, [token = hold("cancelled call")] {}).Cancel();
+    gone.Invoke(5, [token = hold("call of a gone owner")] {});
+    probe.StartRoutine(Hold(hold("running routine"), 5));
+    probe.Invoke(5, [token = hold("pending call")] {});
+    NodeAt("Gone").Destroy();
+
+    Wait(1.5f);
+    for (const auto& [by, token] : held) {
+        EXPECT_EQ(token.expired(), !by.starts_with("running") && !by.starts_with("pending")) << by;
+    }
 }
 
 TEST_F(Core, ListenersMayComeAndGoWhileAnEventIsRaised) {
