@@ -129,7 +129,7 @@ TEST_F(DeliveriesTest, AFarePaysLessTheLongerHeWaitsAndNothingOnceHeHasJumped) {
     }
 }
 
-TEST_F(DeliveriesTest, AFaresBarEmptiesOverEachStretchOfHisPatienceAndFillsForTheNext) {
+TEST_F(DeliveriesTest, AFaresPleaStaysUpWhileItsBarEmptiesOverEachStretchAndFillsForTheNext) {
     StartRun(KavexBike);
     auto& fare = SendFare("Soldier");
     Carry(fare);
@@ -140,6 +140,7 @@ TEST_F(DeliveriesTest, AFaresBarEmptiesOverEachStretchOfHisPatienceAndFillsForTh
         EXPECT_NEAR(PatienceBar(), 1, 0.02f);
         Await([&] { return Hero().X() >= start + Params().dropOffColorDistances[level] / 2; });
         EXPECT_NEAR(PatienceBar(), 0.5f, 0.02f);
+        Play("expect shown TextBubble");  // his words stay while the bike rides on
     }
 }
 
