@@ -5,6 +5,7 @@
 #include "economy/store/store_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "ride/riders/hero_controller.h"
 #include "ride/runs/gameplay.h"
@@ -89,6 +90,26 @@ TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
         painted += sprite && sprite->GetColor() == StoreDB::Instance->Bikes()[0].colors[2].color;
     });
     EXPECT_GT(painted, 0);
+}
+
+TEST_F(StoreTest, TheBlackboardMeasuresTheBikeOnShowAgainstTheBestInEachRespect) {
+    Boot();
+    Play("until tappable NormalButton");
+    Scene::Load(Scenes::Store);
+    Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
+    const auto& bikes = StoreDB::Instance->Bikes();
+    const std::pair<const char*, float BikeInfo::*> bars[] = {{"Speed", &BikeInfo::speed},
+                                                              {"Pickup", &BikeInfo::acceleration},
+                                                              {"Brakes", &BikeInfo::brakePower},
+                                                              {"Build", &BikeInfo::technical},
+                                                              {"Thirst", &BikeInfo::consumeRate}};
+    for (const auto& [name, stat] : bars) {
+        SCOPED_TRACE(name);
+        float best = 0;
+        for (const BikeItemSrtuct& bike : bikes) best = std::max(best, bike.bikeInfo.*stat);
+        const auto& bar = NodeAt(std::string("InfoBoard/") + name + "/Bar").Require<platform::Slider>();
+        EXPECT_NEAR(bar.GetValue() / bar.Max(), bikes[0].bikeInfo.*stat / best, 0.03);
+    }
 }
 
 TEST_F(StoreTest, QuickChangesOfCategoryLeaveOneSection) {
