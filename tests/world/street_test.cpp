@@ -39,12 +39,14 @@ protected:
         player.Step();
     }
 
-    // What stands in the street of the given kind, other than cars; it is cleared away for the next step.
+    // What stands in the street of the given kind, cars only when they are asked for; it is cleared away for
+    // the next step.
     template <class T>
     static std::vector<T*> Sent() {
         std::vector<T*> sent;
         for (const auto& object : platform::World::Current().Root().GetAllInChildren<T>()) {
-            if (!object->IsActive() || dynamic_cast<Car*>(object.Get())) continue;
+            if (!object->IsActive() || (!std::is_same_v<T, Car> && dynamic_cast<Car*>(object.Get())))
+                continue;
             sent.push_back(object.Get());
             object->Deactivate();
         }
@@ -96,6 +98,20 @@ TEST_F(Street, EachKindIsSentOnceItsGapHasBeenRiddenSinceTheLast) {
         for (size_t i = 1; i < row.size(); ++i) {
             EXPECT_EQ(row[i]->Lane(), row[0]->Lane());
             EXPECT_NEAR(std::abs(row[i]->X() - row[i - 1]->X()), 1, 0.001f) << "coins lie a metre apart";
+        }
+    }
+
+    const struct {
+        const char* gap;
+        float from;
+    } kKinds[] = {{"peopleDistance", 2000}, {"carsDistance", 3000}};
+    for (const auto& [gap, from] : kKinds) {
+        SCOPED_TRACE(gap);
+        SendOnly(platform::Format("{{{}: 20}}", gap));
+        for (const auto& [metres, sent] :
+             {std::pair{0.f, 1u}, {19.5f, 0u}, {20.f, 1u}, {39.5f, 0u}, {40.f, 1u}}) {
+            StepAt(from + metres);
+            EXPECT_EQ(Sent<NPC>().size() + Sent<Car>().size(), sent) << "at " << metres;
         }
     }
 }
