@@ -246,13 +246,14 @@ TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
     EXPECT_GT(marker.y, customer->GetNode().Position().y + 1);
 }
 
-TEST_F(DeliveriesTest, TheCustomersPinShowsWhatTheRunCarries) {
-    StartRun(KavexBox);
+TEST_F(DeliveriesTest, ParcelsAndMealsRideInTheBikesBoxAndTheirCustomersPinShowsWhich) {
     const auto icon = [] { return NodeAt("CustomerPin/Icon").Require<platform::Sprite>().GetPicture(); };
+    StartRun(KavexBox);
+    Play("expect shown Lanes/Box");
     EXPECT_EQ(icon(), platform::Picture::Find("ui/icons/parcel"));
     StoryModeGamePlay::Launch(KavexFood);
     player.Step();
-    Play("until tappable BrakeButton");
+    Play("until tappable BrakeButton\nexpect shown Lanes/Box");
     EXPECT_EQ(icon(), platform::Picture::Find("ui/icons/food"));
 }
 
