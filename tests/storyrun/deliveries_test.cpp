@@ -394,9 +394,13 @@ TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBik
     Play("expect hidden HopOnButton\nexpect hidden DeliverButton\nkey Left 6");
     EXPECT_FLOAT_EQ(porter.X(), Street().View().Left() + 1);
 
-    // At the far edge of the street he is as small as the far lane makes everything.
+    // At the far edge of the street he is as small as the far lane makes everything, and drawn behind it;
+    // at the near edge he is drawn in front of the near lane.
     Play("drag 0 400 2");
     EXPECT_FLOAT_EQ(porter.LocalScale().y, Street().lanes.front().scale);
+    EXPECT_GT(porter.Position().z, Street().lanes.front().z);
+    Play("drag 0 -400 3");
+    EXPECT_LT(porter.Position().z, Street().lanes.back().z);
 }
 
 // The carpet lies under his feet, wherever on it he stands.
