@@ -512,6 +512,13 @@ TEST_F(DeliveriesTest, TheRoadStoryNeitherStopsARunNorGainsByIt) {
     EXPECT_EQ(GameController::Instance->currentStory->Tag(), "main-story");
 }
 
+TEST_F(DeliveriesTest, TheStreetOpenedByItselfComesBackAsADeliveryRun) {
+    Boot();
+    Play(
+        "start Story-Tehran\nuntil tappable BrakeButton\nexpect scene \"Gameplay [Story]\"\nexpect scene "
+        "Story-Tehran");
+}
+
 TEST_F(DeliveriesTest, TheAlleyStartsTheRunThatIsChosen) {
     Boot();
     EXPECT_EQ(StoryModeGamePlay::CurrentGameplay(), KavexBox);
