@@ -22,10 +22,22 @@ std::string Banner(const std::string& limits, const std::string& bundle = "other
            "a.example|50|r1|*|";
 }
 
+constexpr int kWideWidth = 16, kTopWidth = 12;
+
 class PromotionTest : public ServicesTest {
 protected:
     PromotionTest() {
-        for (const char* path : {"/wide.png", "/tall.png", "/top.png", "/icon.png"}) ServePicture(path);
+        // Widths tell the pictures apart on screen.
+        for (const auto& [path, width] : {std::pair{"/wide.png", kWideWidth},
+                                          {"/tall.png", 8},
+                                          {"/top.png", kTopWidth},
+                                          {"/icon.png", 8}}) {
+            ServePicture(path, width);
+        }
+    }
+
+    static int PictureWidth(std::string_view path) {
+        return NodeAt(path).Require<platform::Image>().GetPicture().Info().bitmap->width;
     }
 
     void OpenMenu() {
@@ -58,6 +70,8 @@ TEST_F(PromotionTest, TheBannerKeepsToItsLimits) {
     ServeList(kPromotionList, Banner("0|2|60"));
     Launch();
     OpenMenu();
+    EXPECT_EQ(PictureWidth("PromotionBanner/Mount/Picture"), kWideWidth)
+        << "the store's header has the top one";
     Play(R"(tap PromotionBanner/BannerButton
             expect log "Opening bazaar://spring"
             tap PromotionBanner/CloseButton
@@ -85,13 +99,15 @@ TEST_F(PromotionTest, TheStoreListsOtherGamesAndOpensOnlySafeLinks) {
     Play(
         "expect hidden PromotionBanner\ntap PromotionButton\ntap PromotionStore/CloseButton\ntap "
         "PromotionButton");
-    Play("wait 1\nexpect shown Header/Picture\nexpect hidden Header/BannerButton");
+    Play("wait 1\nexpect hidden Header/BannerButton");
+    EXPECT_EQ(PictureWidth("Header/Picture"), kTopWidth);
 
     const platform::Node& games = NodeAt("PromotionStore/Games");
     ASSERT_EQ(games.Children().size(), 4u);
     EXPECT_EQ(games.Require<platform::Box>().Height(), 260);
     for (const auto& game : games.Children()) game->SetName("Game" + std::to_string(game->SiblingIndex()));
     Play(R"(expect shown Game0/NewBadge
+            expect hidden Game1/NewBadge
             expect hidden Game1/Picture
             tap Game1
             tap Game2
@@ -101,6 +117,23 @@ TEST_F(PromotionTest, TheStoreListsOtherGamesAndOpensOnlySafeLinks) {
             expect not log Opening
             tap Game0
             expect log "Opening bazaar://a")");
+}
+
+TEST_F(PromotionTest, TheBannerAndTheStoreOpenTheLinksOfTheGamesMarket) {
+    ServeList(kPromotionList, Banner("0|0|0") + "A|a|0|@/icon.png|bazaar://a|myket://a|1|*|");
+    // The market, then the banner's link and the game's; a game has Cafe's link for every market but Myket.
+    const std::array<std::string, 3> cases[] = {{"Cafe", "bazaar://spring", "bazaar://a"},
+                                                {"Myket", "myket://spring", "myket://a"},
+                                                {"Other", "https://a.example", "bazaar://a"}};
+    for (const auto& [market, bannerLink, gameLink] : cases) {
+        edits = {{"market: Cafe", "market: " + market}};
+        player.Restart();
+        Launch();
+        OpenMenu();
+        Play("tap PromotionBanner/BannerButton\nexpect log \"Opening " + bannerLink + "\"");
+        Play("tap PromotionBanner/CloseButton\ntap PromotionButton\nwait 1\ntap PromotedGame");
+        Play("expect log \"Opening " + gameLink + "\"");
+    }
 }
 
 TEST_F(PromotionTest, ASquareScreenGetsThePortraitPictures) {
