@@ -291,13 +291,45 @@ TEST_F(NormalRun, TheSirenRunsOutAndRests) {
     Play("wait 20\nexpect tappable HornButton");
 }
 
-TEST_F(NormalRun, AStoryStopHoldsEvenWhenTheBrakeIsLetGo) {
-    StartRun();
-    Play("press Controls/BrakeButton");
-    Gameplay::Instance->StopTheHero();
-    Play("release");
-    player.Wait(Hero().BrakeDuration());
-    EXPECT_EQ(SpeedOverAStep(), 0);
+// Whatever the player holds as the story stops him, he brakes to a stand and stays there when he lets go.
+TEST_F(NormalRun, AStoryStopBrakesEvenOutOfAWheelieAndHoldsWhenTheButtonIsLetGo) {
+    for (const char* held : {"Controls/BrakeButton", "Controls/WheelieButton"}) {
+        SCOPED_TRACE(held);
+        StartRun();
+        Play(std::string("press ") + held + "\nwait 0.2");
+        Gameplay::Instance->StopTheHero();
+        EXPECT_TRUE(Hero().IsBraking());
+        EXPECT_FALSE(Hero().IsDoingWheelie());
+        Play("release");
+        player.Wait(Hero().BrakeDuration());
+        EXPECT_EQ(SpeedOverAStep(), 0);
+        Play("restart");
+    }
+}
+
+TEST_F(NormalRun, ARiderWhoMeetsAStuntPadInAWheelieComesDownForTheStunt) {
+    StartRun("include shared/knows-balance.play");
+    Put<MovePlace>("StuntPad", 6);
+    Play("press Controls/WheelieButton\nuntil shown BalancePanel within 3");
+    EXPECT_TRUE(Hero().IsDoingMove());
+    EXPECT_FALSE(Hero().IsDoingWheelie());
+    Play("release\nuntil hidden BalancePanel within 8\nwait 0.5");
+    EXPECT_FALSE(Hero().IsDoingWheelie());
+    EXPECT_EQ(Poses(), "ride/ride");
+}
+
+TEST_F(NormalRun, ThePassengersMarkerMakesWayForTheBalanceNeedle) {
+    StartRun("include shared/knows-balance.play");
+    Put<NPCHitchhiker>("Soldier", 5);
+    Play("until shown PassengerMarker within 3");
+    const platform::Node& marker = NodeAt("PassengerMarker");
+    EXPECT_EQ(marker.Opacity(), 1);
+    NickNameSettings::Instance->moveAvailableInLevel.assign(10, 5);  // only the stunt that he allows
+    Put<MovePlace>("StuntPad", 3);
+    Play("until shown BalancePanel within 2\nwait 0.1");
+    EXPECT_EQ(marker.Opacity(), 0);
+    Play("until hidden BalancePanel within 8\nwait 0.1\nexpect shown PassengerMarker");
+    EXPECT_EQ(marker.Opacity(), 1);
 }
 
 TEST_F(NormalRun, ThePhoneIsAnsweredOnlyAfterASecond) {
