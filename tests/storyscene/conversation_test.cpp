@@ -1,10 +1,12 @@
 #include <filesystem>
 
+#include "platform/animation/animator.h"
 #include "platform/content/folders.h"
 #include "platform/content/record.h"
 #include "platform/core/unicode.h"
 #include "platform/render/screen.h"
 #include "platform/ui/text.h"
+#include "storyscene/conversation/conversation_avatar.h"
 #include "storyscene/conversation/conversation_system.h"
 #include "storyscene/conversation/conversation_vision.h"
 #include "storyscene/questions/multi_question_system.h"
@@ -152,6 +154,35 @@ TEST_F(ConversationTest, ALineKeepsThePanelOnlyOfTheSameSpeakerOnTheSameSide) {
     EXPECT_LT(secondsUntil("LeftPanel", "five"), 0.2);
     Play("until hidden Talk");
     EXPECT_EQ(outcomes, std::vector{true});
+}
+
+// A line names its speaker's face in any letter case; a face the avatar lacks, or none, is the normal one.
+TEST_F(ConversationTest, EachLineShowsTheFaceItNames) {
+    StartAt(0, 0);
+    struct Case {
+        std::string text, asked, shown;
+    };
+    const Case lines[] = {{"one", "angry", "angry"},
+                          {"two", " Sad ", "sad"},
+                          {"three", "", "normal"},
+                          {"four", "smile", "smile"},
+                          {"five", "grin", "normal"}};
+    ConversationData talk{.Avatars = {platform::Template("story/avatars/courier")}};
+    for (const Case& each : lines)
+        talk.Dialogues.push_back({.DialogueID = each.text, .FaceModeAnim = each.asked});
+    Talk(talk);
+    for (const Case& each : lines) {
+        SCOPED_TRACE(each.text);
+        const auto& line = NodeAt("RightPanel/Line").Require<platform::Text>();
+        const std::string drawn(each.text.rbegin(), each.text.rend());  // laid out from the right
+        ASSERT_TRUE(player.WaitUntil([&] { return line.GetText().find(drawn) != std::string::npos; }, 5));
+        const auto* avatar = NodeAt("RightPanel").GetInChildren<ConversationAvatar>();
+        ASSERT_TRUE(avatar);
+        EXPECT_EQ(avatar->GetNode().Require<platform::Animator>().CurrentClip(), each.shown);
+        line.GetNode().GetInParents<ConversationVision>()->GoEndTyping();
+        ConversationSystem::Instance->OnClickOnScreen();
+    }
+    Play("until hidden Talk");
 }
 
 TEST_F(ConversationTest, EmptyLinesAndEmptyRecordsDoNotHang) {
