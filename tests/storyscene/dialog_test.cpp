@@ -55,6 +55,16 @@ TEST_F(DialogTest, ALineIsHeardAndTypedThroughAllItsRowsAndTheNextTapGoesOn) {
     Play("tap DialogScreen\nuntil shown Left/Me within 1");
 }
 
+// A tap while the speaker is still coming in opens the bubble with the whole line at once.
+TEST_F(DialogTest, ATapWhileTheSpeakerComesInShowsTheWholeLine) {
+    Boot();
+    GameController& game = *GameController::Instance;
+    game.LoadConversation(platform::Template("road_story/conversations/mother_calls"), {&game, [] {}});
+    Play("until tappable DialogScreen\nexpect hidden Right/Line\ntap DialogScreen");
+    // "Where are you, dear?" and, on the next row, "tonight".
+    Play("expect shown Right/Line\nexpect text Right/Line مادر\nexpect text Right/Line امشب");
+}
+
 // A second tap that comes while one speaker leaves and the next has not come in, or while the last leaves, is
 // lost: every line is still said, and the conversation ends once.
 TEST_F(DialogTest, ATapBetweenSpeakersOrAfterTheLastLineIsLost) {
