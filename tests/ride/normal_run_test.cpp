@@ -411,7 +411,7 @@ TEST_F(NormalRun, OpeningLinesCountAsHeardOnlyOnceTheyHaveBeenSaidToTheEnd) {
     EXPECT_FALSE(OpeningLines());
 }
 
-TEST_F(NormalRun, APassengerGreetsOnBoardingAndNeverSaysOneLineTwiceInARow) {
+TEST_F(NormalRun, APassengerGreetsOnBoardingSpeaksUpAtANearMissAndNeverSaysOneLineTwiceInARow) {
     StartRun();
     AwaitSilence();
     Companion& passenger = *Put<NPCHitchhiker>("Soldier", 5).GetNode().GetInChildren<Companion>();
@@ -419,6 +419,13 @@ TEST_F(NormalRun, APassengerGreetsOnBoardingAndNeverSaysOneLineTwiceInARow) {
     ASSERT_TRUE(player.WaitUntil([] { return Hero().HasCompanion(); }, 3));
     player.Step(2);
     EXPECT_THAT(Voices().Clip().Name(), testing::HasSubstr("hop_on"));
+    AwaitSilence();
+    Put("Barrier", 3.5f);
+    Play("swipe down");
+    EXPECT_TRUE(player.WaitUntil(
+        [] { return Voices().IsPlaying() && Voices().Clip().Name().starts_with("voice/soldier/near_miss"); },
+        4))
+        << "he speaks up at a near miss";
     std::vector<std::string> said;
     for (int time = 0; time < 8; ++time) {
         AwaitSilence();
