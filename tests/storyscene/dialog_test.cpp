@@ -49,8 +49,8 @@ TEST_F(DialogTest, ALineIsHeardAndTypedThroughAllItsRowsAndTheNextTapGoesOn) {
     EXPECT_EQ(voice.Clip().Name(), "voice/mother/mother_calls_1");
 
     player.Wait(voice.Clip().Length());
-    // "Where are you, dear?" and, on the next row, "tonight".
-    Play("expect text Right/Line مادر\nexpect text Right/Line امشب");
+    // "Where are you, dear?" and, on the next row, "tonight" and, to its last letter, "proposing!".
+    Play("expect text Right/Line مادر\nexpect text Right/Line امشب\nexpect text Right/Line خواستگاری!");
     EXPECT_EQ(std::ranges::count(NodeAt("Right/Line").Require<platform::Text>().GetText(), '\n'), 1);
     Play("tap DialogScreen\nuntil shown Left/Me within 1");
 }
