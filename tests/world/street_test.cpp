@@ -433,6 +433,21 @@ TEST_F(Street, AChaserCursesWhenFrightenedAndTauntsWhenHeStrikes) {
     EXPECT_THAT(mouth.Clip().Name(), testing::HasSubstr("tough_guy/revenge"));
 }
 
+TEST_F(Street, AChaserRunsIntoTheRidersLaneAndStandsThereAsIfPutThere) {
+    StartRun();
+    Hero().isMoving = false;
+    auto& chaser = Put<NPCChaser>("ToughGuy", Hero().X() - 4 - Hero().EndX(), Hero().Lane() - 1);
+    chaser.Scare();
+    ASSERT_TRUE(player.WaitUntil([&] { return chaser.State() == NPCChaserState::Hit; }, 5));
+    Play("wait 0.5");  // the last of the sidestep
+    ASSERT_EQ(chaser.Lane(), Hero().Lane());
+    const LaneSpecification& lane = Road().lanes[Hero().Lane()];
+    const platform::Vector3 place = chaser.GetNode().LocalPosition();
+    EXPECT_NEAR(place.y, lane.y + chaser.positionOffset.y, 0.001f);
+    EXPECT_NEAR(place.z, lane.z + chaser.positionOffset.z, 0.001f);
+    EXPECT_NEAR(chaser.GetNode().LocalScale().y, lane.scale, 0.001f);
+}
+
 TEST_F(Street, AChaserSparesARiderWhomTheStoryStops) {
     StartRun();
     Put<NPCChaser>("Dog", 0).Scare();
