@@ -64,8 +64,15 @@ TEST_F(HighwaysTest, ARailEndsAtItsLengthAndFencesOffTheOncomingLanes) {
     EXPECT_NEAR(NodeAt("GuardRail/Loop6").LocalPosition().x, 17.82f, 0.001f);
     EXPECT_FALSE(NodeAt("GuardRail/Loop7").IsShown());
     EXPECT_NEAR(NodeAt("GuardRail/EndCap").LocalPosition().x, 20.14f, 0.001f);
-    EXPECT_EQ(Road().GetObstaclesBetweenLanes(3, 2, 110, 112).size(), 1u);
-    EXPECT_TRUE(Road().GetObstaclesBetweenLanes(3, 2, 121, 123).empty());
+    // It fences off the whole of its length, from its first cap to its last.
+    const struct {
+        float startX, endX;
+        bool isFenced;
+    } kSpans[] = {
+        {98, 99.9f, false}, {99, 100.1f, true}, {110, 112, true}, {119.9f, 121, true}, {120.1f, 123, false}};
+    for (const auto& [startX, endX, isFenced] : kSpans) {
+        EXPECT_EQ(Road().GetObstaclesBetweenLanes(3, 2, startX, endX).size(), isFenced ? 1u : 0u) << startX;
+    }
 }
 
 TEST_F(HighwaysTest, AContinuedLegKeepsItsFirstRailAndTrafficKeepsToItsSide) {
