@@ -1,4 +1,5 @@
 #include "platform/content/schema.h"
+#include "ride/chase/donkey.h"
 #include "ride/chase/runner_hero_controller.h"
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
@@ -37,6 +38,22 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefAndHisMetresCount) {
     EXPECT_TRUE(NodeAt("Donkey").IsUnder(Runner().GetNode()));
     Runner().Crash(nullptr);
     Play("wait 2\nexpect stored TUV-story_main-story > 12.05");
+}
+
+TEST_F(ChaseTest, HeLeapsOntoTheDonkeysBackOverHalfASecond) {
+    auto& runner = Runner().GetNode().Require<RunnerHeroController>();
+    const auto& donkey = NodeAt("Donkey").Require<Donkey>();
+    Play("tap PlainStartButton\nwait 1\npress WheelieButton");
+    ASSERT_TRUE(player.WaitUntil([&] { return runner.IsJumping(); }, 15));
+    const float from = runner.X(), to = donkey.BackX();
+    player.Wait(0.25f);
+    EXPECT_TRUE(runner.IsJumping());
+    EXPECT_FALSE(NodeAt("Donkey").IsUnder(runner.GetNode())) << "in mid-air";
+    EXPECT_GT(runner.X(), from);
+    EXPECT_LT(runner.X(), to);
+    ASSERT_TRUE(player.WaitUntil([&] { return !runner.IsJumping(); }, 0.5));
+    EXPECT_TRUE(NodeAt("Donkey").IsUnder(runner.GetNode()));
+    EXPECT_NEAR(donkey.BackX(), runner.X(), 0.2);
 }
 
 // As when the player has left for the menu and the curtain is closing.
