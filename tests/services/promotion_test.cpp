@@ -245,5 +245,25 @@ TEST_F(PromotionTest, PostersTakeTurnsBetweenTwoRuns) {
     EXPECT_TRUE(server.RequestsTo("/icon.png").empty());
 }
 
+TEST_F(PromotionTest, EachRoundOfPostersShowsEveryGameInAnOrderLeftToChance) {
+    for (const auto& [path, width] : {std::pair{"/a.png", 10}, {"/b.png", 20}, {"/c.png", 30}}) {
+        ServePicture(path, width);
+    }
+    ServeList(kGamesList, "A|a|@/a.png|u|*|B|b|@/b.png|u|*|C|c|@/c.png|u|*|");
+    edits.emplace_back("posterScreen:", "isDebugEnabled: true, posterScreen:");
+    Launch();
+    Await("log \"Poster of game C fetched\"");
+    std::vector<std::vector<int>> rounds(4);
+    for (std::vector<int>& round : rounds) {
+        for (int turn = 0; turn < 3; ++turn) {
+            QuarnGames::QuarnGamesProduct::ShowProduct(+[] {});
+            round.push_back(PictureWidth("Landscape/Picture"));
+            Play("tap GoBackButton");
+        }
+        EXPECT_THAT(round, testing::UnorderedElementsAre(10, 20, 30));
+    }
+    EXPECT_THAT(rounds, testing::Contains(testing::Ne(rounds[0]))) << "the first listed is not always first";
+}
+
 }  // namespace
 }  // namespace zarvo
