@@ -63,6 +63,24 @@ TEST_F(StoreTest, OpensAtAWantedItemOnlyOnce) {
     Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
 }
 
+// The list has a row for every item of the longest category, however the catalogue grows.
+TEST_F(StoreTest, EachListShowsItsLastItem) {
+    Boot();
+    Play("until tappable NormalButton");
+    for (const StoreCategories category : kStoreCategories) {
+        if (category == StoreCategories::BikesStory) continue;
+        SCOPED_TRACE(platform::NameOf(category));
+        const StoreDB::Items items =
+            ItemsPanel::InDisplayOrder(StoreDB::Instance->GetArrayOfCategory(category));
+        StoreController::OpenAt(category, items.back()->StoreIndex());
+        // The garage shows its bike until its list is asked for.
+        if (category == StoreCategories::Bikes) Play("until tappable BikesButton within 5\ntap BikesButton");
+        const std::string last = "Slot " + std::to_string(items.size() - 1);
+        Play("until tappable \"" + last + "\" within 5");
+        EXPECT_EQ(NodeAt(last + "/Title").Require<platform::Text>().GetText(), items.back()->name.Shaped());
+    }
+}
+
 TEST_F(StoreTest, TheClothesShopLooksAroundAndThenAtTheRackOfTheChosenCategory) {
     Boot();
     Play("until tappable NormalButton");
