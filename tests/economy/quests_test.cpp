@@ -163,9 +163,10 @@ TEST_F(QuestsTest, ARefillSkipsWhatClashesAndEndsWhenNothingFits) {
 }
 
 TEST_F(QuestsTest, StoredQuestsThatTheListLacksFallBack) {
-    Boot("store TUV-q0 9999\nstore TUV-qv0 70.0\nstore TUV-q1 0\nstore TUV-qv1 20.0\nstore TUV-q2 -4");
+    Boot("store TUV-q0 9999\nstore TUV-qv0 70.0\nstore TUV-q1 1\nstore TUV-qv1 2.0\nstore TUV-q2 -4");
+    // Each takes the first quest that no slot holds.
     EXPECT_TRUE(Quests().IsQuestActive(0) && Quests().IsQuestActive(1) && Quests().IsQuestActive(2));
-    EXPECT_THAT(Progress(), ElementsAre(0, 20, 0));
+    EXPECT_THAT(Progress(), ElementsAre(0, 2, 0));
 }
 
 TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuests) {
