@@ -70,6 +70,22 @@ TEST_F(StoryAmbienceTest, AFigureStandsAtHisOnlyStopWhenTheRestartIsPastIt) {
     EXPECT_FALSE(majid.Require<platform::Animator>().GetBool("Walk"));
 }
 
+// A far layer follows the camera by its share, but only up to 30 m either side of its place.
+TEST_F(StoryAmbienceTest, AFarLayerFollowsTheCameraNearItsPlace) {
+    Open(R"(
+- {name: Camera, Camera: {}}
+- name: Place
+  position: [100, 0]
+  children: [{name: Far, position: [2, 0], Story_Parallax: {follow: 0.5}}]
+)");
+    const std::pair<float, float> cases[] = {{100, 2}, {110, 7}, {90, -3}, {200, 17}, {0, -13}};
+    for (const auto& [cameraX, layerX] : cases) {
+        NodeAt("Camera").SetX(cameraX);
+        Steps(1);
+        EXPECT_FLOAT_EQ(NodeAt("Place/Far").LocalPosition().x, layerX) << cameraX;
+    }
+}
+
 TEST_F(StoryAmbienceTest, TheLoopOfThePlaceFadesInAndTheOtherFadesOutAndStops) {
     Open(R"(
 - name: Ambience
