@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/template.h"
 #include "platform/core/log.h"
@@ -55,14 +56,21 @@ TEST_F(DialogTest, ALineIsHeardAndTypedThroughAllItsRowsAndTheNextTapGoesOn) {
     Play("tap DialogScreen\nuntil shown Left/Me within 1");
 }
 
-// A tap while the speaker is still coming in opens the bubble with the whole line at once.
-TEST_F(DialogTest, ATapWhileTheSpeakerComesInShowsTheWholeLine) {
+// A tap while the speaker is still coming in opens the bubble with the whole line at once. A hurried bubble
+// is hurried for that line only.
+TEST_F(DialogTest, ATapWhileTheSpeakerComesInShowsTheWholeLineAndHurriesOnlyThatLine) {
     Boot();
     GameController& game = *GameController::Instance;
     game.LoadConversation(platform::Template("road_story/conversations/mother_calls"), {&game, [] {}});
     Play("until tappable DialogScreen\nexpect hidden Right/Line\ntap DialogScreen");
     // "Where are you, dear?" and, on the next row, "tonight".
     Play("expect shown Right/Line\nexpect text Right/Line مادر\nexpect text Right/Line امشب");
+
+    // The courier's line, completed and left; the mother's next bubble opens at its own pace.
+    Play(
+        "tap DialogScreen\nuntil shown Left/Line within 2\ntap DialogScreen\ntap DialogScreen\nuntil shown "
+        "Right/Line");
+    EXPECT_EQ(NodeAt("Right/Bubble").Require<platform::Animator>().Speed(), 1);
 }
 
 // A second tap that comes while one speaker leaves and the next has not come in, or while the last leaves, is
