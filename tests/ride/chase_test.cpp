@@ -45,7 +45,7 @@ TEST_F(ChaseTest, HeLeapsOntoTheDonkeysBackOverHalfASecond) {
     const auto& donkey = NodeAt("Donkey").Require<Donkey>();
     Play("tap PlainStartButton\nwait 1\npress WheelieButton");
     ASSERT_TRUE(player.WaitUntil([&] { return runner.IsJumping(); }, 15));
-    const float from = runner.X(), to = donkey.BackX();
+    const float from = runner.X(), to = donkey.BackX(), ground = NodeAt("Donkey").Position().y;
     player.Wait(0.25f);
     EXPECT_TRUE(runner.IsJumping());
     EXPECT_FALSE(NodeAt("Donkey").IsUnder(runner.GetNode())) << "in mid-air";
@@ -54,6 +54,7 @@ TEST_F(ChaseTest, HeLeapsOntoTheDonkeysBackOverHalfASecond) {
     ASSERT_TRUE(player.WaitUntil([&] { return !runner.IsJumping(); }, 0.5));
     EXPECT_TRUE(NodeAt("Donkey").IsUnder(runner.GetNode()));
     EXPECT_NEAR(donkey.BackX(), runner.X(), 0.2);
+    EXPECT_FLOAT_EQ(NodeAt("Donkey").Position().y, ground) << "it carries him along the road";
 }
 
 // As when the player has left for the menu and the curtain is closing.

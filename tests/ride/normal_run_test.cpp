@@ -84,6 +84,21 @@ TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
     EXPECT_FALSE(squeal.IsPlaying()) << "the squeal ends with the brake";
 }
 
+TEST_F(NormalRun, TheEngineHumsHigherTheFasterHeRidesAndFallsSilentInACrash) {
+    StartRun();
+    const auto& engine = NodeAt("Hero/Engine").Require<platform::AudioSource>();
+    Play("wait 1");
+    EXPECT_TRUE(engine.IsPlaying());
+    const float riding = engine.Pitch();
+    Hero().isMoving = false;
+    Play("wait 1");
+    EXPECT_TRUE(engine.IsPlaying()) << "it idles";
+    EXPECT_LT(engine.Pitch(), riding);
+    Hero().Crash(nullptr);
+    player.Step();
+    EXPECT_FALSE(engine.IsPlaying());
+}
+
 TEST_F(NormalRun, SwervingOntoSomeoneFrightensHim) {
     StartRun();
     Hero().isMoving = false;
