@@ -274,6 +274,18 @@ TEST_F(DeliveriesTest, TheBikeStaysParkedWhenACustomerAndADueParcelMeetAtOneStop
     EXPECT_GT(Hero().X(), parkedAt.x + 1);
 }
 
+// Nothing of the last errand on foot is left on the screen, to be tapped while he jumps off.
+TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
+    StartRun(KavexBox);
+    for (int parcel = 0; parcel < 2; ++parcel) {
+        SCOPED_TRACE(parcel);
+        Load(1);
+        Play(
+            "wait 1\npull-up\nexpect shown DragHint\nexpect hidden HopOnButton\nexpect hidden DeliverButton\n"
+            "expect hidden BikeMarker\ninclude shared/walk-parcel.play\nuntil tappable BrakeButton");
+    }
+}
+
 TEST_F(DeliveriesTest, TheBoxHoldsThreeParcelsAndTheFourthCustomerIsTurnedAway) {
     StartRun(KavexBox);
     Load(5000);
