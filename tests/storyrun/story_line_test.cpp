@@ -210,6 +210,21 @@ TEST_F(StoryLineTest, HowFarAPassengerRides) {
     EXPECT_EQ(ride(1, 0.2505f), std::pair(800, 49));  // 750.5 m ridden
     EXPECT_EQ(ride(1, 0.5f), std::pair(-1, -1));
 
+    // In a goal that counts no metres, the runs' metres are added up.
+    const auto rideOn = [] {
+        std::pair<int, int> metres;
+        Line().GetCurrentCompanion(metres.first, metres.second);
+        return metres;
+    };
+    Tell("[{type: PlayForTime, amount: 600, triggers: [{percent: 0, actions: [{type: AddCompanion" + sister +
+         ", meters: 800}]}]}]");
+    Line().SetAndSave(0, 0);
+    EXPECT_EQ(rideOn(), std::pair(800, 800));
+    Commit(300);
+    EXPECT_EQ(rideOn(), std::pair(800, 500));
+    Commit(600);
+    EXPECT_EQ(rideOn(), std::pair(-1, -1));
+
     // One who rides from the start of the story rides from its first metre.
     platform::Schema::Fill(
         Line(), platform::Value::Parse("startingCompanion: road_story/passengers/sister", "test"), {});
