@@ -80,6 +80,26 @@ TEST_F(Street, ContactSpansIncludeTheirEnds) {
     EXPECT_EQ(Put("CharityBox", 9, 3).Lane(), 0) << "it stands only on the pavement";
 }
 
+// As on the motorway, where what may not stand by the rail is asked for the rail's lane now and then.
+TEST_F(Street, AnObstacleTakesTheNearestLaneItMayStandIn) {
+    StartRun();
+    Obstacle& barrier = NodeAt("Tehran/Barrier").Require<Obstacle>();
+    const struct {
+        const char* allowed;
+        int asked, taken;
+    } kCases[] = {{"[false, true, false, true]", 2, 1},  // of two as near, the upper
+                  {"[false, true, false, true]", 0, 1},
+                  {"[false, true, false, true]", 3, 3},
+                  {"[true, false, false]", 3, 3},  // a lane beyond the list is allowed
+                  {"[false, false, false, false]", 2, 2}};
+    for (const auto& [allowed, asked, taken] : kCases) {
+        platform::Schema::Fill(
+            barrier, platform::Value::Parse(platform::Format("{{canShowInLanes: {}}}", allowed), "test"), {});
+        barrier.Activate(Hero().EndX() + 10, asked);
+        EXPECT_EQ(barrier.Lane(), taken) << allowed << " asked for " << asked;
+    }
+}
+
 TEST_F(Street, EachKindIsSentOnceItsGapHasBeenRiddenSinceTheLast) {
     StartRun();
     SendOnly("{obstaclesDistance: 30, coinsDistance: 25}");
