@@ -29,13 +29,15 @@ protected:
     static HeroController& Runner() { return *Gameplay::CurrentHero(); }
 };
 
-TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefAndHisMetresCount) {
+TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
     const float startX = Runner().X();
     Play("wait 5");
     EXPECT_EQ(Runner().X(), startX) << "he must wait for the window";
 
     Play("tap PlainStartButton\nwait 1\npress WheelieButton\nuntil log Thief caught within 15");
     EXPECT_TRUE(NodeAt("Donkey").IsUnder(Runner().GetNode()));
+    player.ForgetLog();
+    Play("wait 1\nexpect not log Thief caught");  // he falls once, however long they touch
     Runner().Crash(nullptr);
     Play("wait 2\nexpect stored TUV-story_main-story > 12.05");
 }
