@@ -120,6 +120,20 @@ TEST_F(NormalRun, TheBikeGathersSpeedAsItRides) {
     EXPECT_GT(metresInASecond(), early + 0.8f);
 }
 
+TEST_F(NormalRun, TheBikeRidesInAtFullSpeedFromItsFirstMetre) {
+    Play(
+        "store TUV-story_main-story 999.0\ninclude shared/main-menu.play\ntap StartButton\n"
+        "until shown StartOffersWindow\ntap PlainStartButton");
+    ASSERT_TRUE(player.WaitUntil(
+        [] {
+            return NormalGamePlay::Instance && NormalGamePlay::Instance->heroController && Hero().isMoving;
+        },
+        5));
+    const float speed = Hero().CurrentSpeed() + Hero().AdditionalSpeed(), before = Hero().X();
+    player.Wait(0.25f);
+    EXPECT_NEAR((Hero().X() - before) / 0.25f, speed, 0.3);
+}
+
 TEST_F(NormalRun, OnlyALateSwerveIntoAFreeLaneIsANearMiss) {
     StartRun();
     const int before = Coins();
