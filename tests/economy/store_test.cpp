@@ -93,7 +93,7 @@ TEST_F(StoreTest, TheClothesShopLooksAroundAndThenAtTheRackOfTheChosenCategory) 
 }
 
 TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
-    Boot("store TUV-bikcol0 4\nstore TUV-selectedBikeColors0 2");
+    Boot("store TUV-bikcol0 2\nstore TUV-selectedBikeColors0 1");
     Play("until tappable NormalButton");
     Scene::Load(Scenes::Store);
     Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
@@ -105,7 +105,7 @@ TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
     int painted = 0;
     platform::World::Current().Root().ForEach([&](platform::Node& node) {
         const auto* sprite = node.Get<platform::Sprite>();
-        painted += sprite && sprite->GetColor() == StoreDB::Instance->Bikes()[0].colors[2].color;
+        painted += sprite && sprite->GetColor() == StoreDB::Instance->Bikes()[0].colors[1].color;
     });
     EXPECT_GT(painted, 0);
 }
