@@ -93,7 +93,13 @@ protected:
         Play("pull-up");
         Await([&] { return fare.State() == StoryModeHitchhiker::States::OnBoarding; });
         EXPECT_GT(fare.GetNode().LocalScale().x, 0) << "he jumps on facing forwards";
-        Await([&] { return fare.State() == StoryModeHitchhiker::States::OnBoard; });
+        const float street = Street().lanes[Hero().Lane()].y;
+        float farthestOff = 0;
+        Await([&] {
+            farthestOff = std::max(farthestOff, std::abs(fare.GetNode().Position().y - street));
+            return fare.State() == StoryModeHitchhiker::States::OnBoard;
+        });
+        EXPECT_LT(farthestOff, 1) << "he jumps onto the seat beside him";
     }
 
     static float PatienceBar() { return NodeAt("TextBubble/Bar").Require<platform::Image>().Fill(); }
