@@ -429,7 +429,9 @@ TEST_F(DeliveriesTest, OnFootHeCarriesTheMealOverTheCarpetAndHandsItOver) {
         "pull-up\nwait 1\nexpect shown Porter/Food\nexpect hidden Porter/Parcel\n"
         "lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton");
     EXPECT_GT(NodeAt("DropOffArea").Position().z, NodeAt("Porter").Position().z);
-    Play("tap DeliverButton\nexpect hidden Porter/Food\nexpect hidden Porter/Parcel\nexpect shown Porter");
+    Play(
+        "tap DeliverButton\nexpect hidden Porter/Food\nexpect hidden Porter/Parcel\nexpect shown Porter\n"
+        "expect hidden DropOffArea");
 }
 
 TEST_F(DeliveriesTest, OnFootAnObstacleBlocksHimButCannotShutHimIn) {
