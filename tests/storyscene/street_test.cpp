@@ -52,12 +52,15 @@ TEST_F(StoryStreetTest, ATapOnANearPointEndsTheWalkToAFarOne) {
     EXPECT_TRUE(IsFree());
 }
 
-TEST_F(StoryStreetTest, TheSkyCycleNeitherShowsTheControlsEarlyNorLosesTheCourier) {
+TEST_F(StoryStreetTest, TheSkyCycleLooksUpAndBackToTheCourierWithoutShowingTheControlsEarly) {
     StartAt(1, 10);
     Play("tap StakeOutMarker");
     ReadToTheEnd();
-    Play("wait 1\nkey C\nexpect hidden RightButton\nuntil tappable RightButton within 4\nwait 2");
-    EXPECT_TRUE(Story_GamePlay::Instance->MyCamera->IsInCamera({Courier().X(), 0}));
+    const Story_Camera& camera = *Story_GamePlay::Instance->MyCamera;
+    Play("wait 1\nkey C\nexpect hidden RightButton\nwait 1.5");
+    EXPECT_FALSE(camera.IsInCamera({Courier().X(), 0})) << "looks up at the sky";
+    Play("until tappable RightButton within 4\nwait 2");
+    EXPECT_TRUE(camera.IsInCamera({Courier().X(), 0}));
 }
 
 TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
