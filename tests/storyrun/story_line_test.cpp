@@ -210,20 +210,27 @@ TEST_F(StoryLineTest, HowFarAPassengerRides) {
     EXPECT_EQ(ride(1, 0.2505f), std::pair(800, 49));  // 750.5 m ridden
     EXPECT_EQ(ride(1, 0.5f), std::pair(-1, -1));
 
-    // In a goal that counts no metres, the runs' metres are added up.
+    // In a goal that counts no metres, the runs' metres are added up, and the next passenger starts afresh.
     const auto rideOn = [] {
         std::pair<int, int> metres;
         Line().GetCurrentCompanion(metres.first, metres.second);
         return metres;
     };
-    Tell("[{type: PlayForTime, amount: 600, triggers: [{percent: 0, actions: [{type: AddCompanion" + sister +
-         ", meters: 800}]}]}]");
+    const auto timedRide = [](const std::string& passenger) {
+        return "{type: PlayForTime, amount: 600, triggers: [{percent: 0, actions: [{type: AddCompanion, "
+               "template: "
+               "road_story/passengers/" +
+               passenger + ", meters: 800}]}]}";
+    };
+    Tell("[" + timedRide("sister") + ", " + timedRide("mother") + "]");
     Line().SetAndSave(0, 0);
     EXPECT_EQ(rideOn(), std::pair(800, 800));
     Commit(300);
     EXPECT_EQ(rideOn(), std::pair(800, 500));
     Commit(600);
     EXPECT_EQ(rideOn(), std::pair(-1, -1));
+    Line().SetAndSave(1, 0);
+    EXPECT_EQ(rideOn(), std::pair(800, 800));
 
     // One who rides from the start of the story rides from its first metre.
     platform::Schema::Fill(
