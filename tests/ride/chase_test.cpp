@@ -42,6 +42,14 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
     Play("wait 2\nexpect stored TUV-story_main-story > 12.05");
 }
 
+TEST_F(ChaseTest, OnFootTheControlsOfferARunAndNeitherBrakeNorHorn) {
+    Play(
+        "tap PlainStartButton\nuntil shown Controls within 3\nexpect shown "
+        "Controls/WheelieButton/Face/Sprint\n"
+        "expect hidden Controls/BrakeButton\nexpect hidden Controls/HornButton\n"
+        "expect hidden Controls/WheelieButton/Icon");
+}
+
 TEST_F(ChaseTest, HeLeapsOntoTheDonkeysBackOverHalfASecond) {
     auto& runner = Runner().GetNode().Require<RunnerHeroController>();
     const auto& donkey = NodeAt("Donkey").Require<Donkey>();
