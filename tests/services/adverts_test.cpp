@@ -2,6 +2,7 @@
 #include "platform/content/scene_loader.h"
 #include "platform/core/time.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/image.h"
 #include "services/adverts/interestial_ad_manager.h"
 #include "services/adverts/tapsell_banner_manager.h"
 #include "services/services_test.h"
@@ -22,6 +23,10 @@ protected:
     void AskForFilm() {
         InterestialAdManager::Instance->ShowAd(
             {this, [this](AdShowResult result) { results.push_back(result); }});
+    }
+
+    static platform::Picture PictureAt(std::string_view path) {
+        return NodeAt(path).Require<platform::Image>().GetPicture();
     }
 
     std::vector<AdShowResult> results;
@@ -81,6 +86,8 @@ TEST_F(AdvertsTest, TheBannerContinuesALoadOnceAndAtMostEveryMinute) {
     platform::SceneLoader::OnReplacing().Subscribe(this, [&loads](const std::string&) { ++loads; });
     GoTo(Scenes::Gameplay);
     EXPECT_EQ(platform::Time::Delta(), 0) << "the old scene stands still behind the banner";
+    EXPECT_EQ(PictureAt("Billboard/Picture"), platform::Picture::Find("ui/icons/road"));
+    EXPECT_EQ(PictureAt("Billboard/AdvertIcon"), platform::Picture::Find("ui/icons/food"));
     Play(R"(expect scene SelectMode
             expect text Headline Tea
             expect text Description "Hot and sweet"
