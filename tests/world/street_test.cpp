@@ -239,11 +239,10 @@ TEST_F(Street, ACarSwervesWhereItCanAndElseWaits) {
         int carLane, binLane;
         int swervesTo;  // the car's own lane if it must wait
         const char* why;
-    } kCases[] = {{1, 2, 1, "the pavement is no way round"},
-                  {3, 2, 3, "nor is the roadside"},
-                  {1, kNoBin, 2, "the lane below is free"},
-                  {2, 1, 3, "only the lane below is free"},
-                  {2, 3, 1, "only the lane above is free"}};
+    } kCases[] = {
+        {1, 2, 1, "the pavement is no way round"}, {3, 2, 3, "nor is the roadside"},
+        {1, kNoBin, 2, "the lane below is free"},  {2, kNoBin, 1, "of two free lanes, the one above"},
+        {2, 1, 3, "only the lane below is free"},  {2, 3, 1, "only the lane above is free"}};
     for (const auto& [carLane, binLane, swervesTo, why] : kCases) {
         SCOPED_TRACE(why);
         for (const auto& object : Road().GetNode().GetAllInChildren<EnvironmentObject>())
