@@ -1,4 +1,5 @@
 #include "economy/quests/quest_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/schema.h"
@@ -147,6 +148,20 @@ TEST_F(DeliveriesTest, AFaresPleaStaysUpWhileItsBarEmptiesOverEachStretchAndFill
         Await([&] { return Hero().X() >= start + Params().dropOffColorDistances[level] / 2; });
         EXPECT_NEAR(PatienceBar(), 0.5f, 0.02f);
         Play("expect shown TextBubble");  // his words stay while the bike rides on
+    }
+}
+
+TEST_F(DeliveriesTest, AFareAboardLeansWithTheBrakeAndTheWheelie) {
+    StartRun(KavexBike);
+    auto& fare = SendFare("Soldier");
+    Carry(fare);
+    const auto& figure = fare.GetNode().Require<platform::Animator>();
+    for (const auto& [button, pose] : {std::pair{"BrakeButton", "brake"}, {"WheelieButton", "wheelie"}}) {
+        SCOPED_TRACE(pose);
+        Play(platform::Format("press {}\nwait 0.3", button));
+        EXPECT_TRUE(figure.GetBool(pose));
+        Play("release\nwait 0.3");
+        EXPECT_FALSE(figure.GetBool(pose));
     }
 }
 
