@@ -143,7 +143,7 @@ TEST_F(HighwaysTest, RailsAndTunnelsAreBuiltOutOfSightAndFarApart) {
         std::function<float()> lastEnd;
         int railsBuilt = 0;
         int tunnelsBuilt = 0;
-        constexpr float kRideMetres = 5000;
+        constexpr float kRideMetres = 10000;
         dynamic_cast<NormalHeroController&>(Hero()).Rush(kRideMetres, kRideMetres / 50);
         while (Hero().X() < kRideMetres - 100) {
             const float endBefore = lastEnd ? lastEnd() : 0;
