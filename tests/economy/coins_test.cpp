@@ -57,11 +57,14 @@ TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
     Play(visit);
     EXPECT_EQ(Me().Coins(), reward);
 
-    // A favour done shows its faded picture and a tick; the others keep their own pictures.
+    // A favour done shows its faded picture and a tick; the others keep their own pictures and no tick.
     const auto icon = [](const std::string& row, const char* which) {
         return NodeAt("Free Coin Slot " + row + "/" + which).Require<platform::Image>().GetPicture();
     };
-    Play("expect shown \"Free Coin Slot 1/Tick\"\nexpect hidden \"Free Coin Slot 1/Icon\"");
+    Play(
+        "expect shown \"Free Coin Slot 1/Tick\"\nexpect hidden \"Free Coin Slot 1/Icon\"\nexpect hidden "
+        "\"Free "
+        "Coin Slot 0/Tick\"\nexpect hidden \"Free Coin Slot 2/Tick\"");
     EXPECT_TRUE(icon("1", "FadedIcon"));
     EXPECT_TRUE(icon("0", "Icon"));
     EXPECT_TRUE(icon("2", "Icon"));
