@@ -315,6 +315,20 @@ TEST_F(Street, ACarThatStoppedForAnObstacleMovesOffOnceItIsGone) {
     EXPECT_GT(car.X(), x + 1);
 }
 
+TEST_F(Street, APasserByWalksAlongUntilFrightened) {
+    StartRun();
+    Hero().isMoving = false;
+    auto& passerBy = Put<NPCPasserBy>("Man", 6, 0);
+    const auto walkedOverASecond = [&] {
+        const float x = passerBy.X();
+        Play("wait 1");
+        return passerBy.X() - x;
+    };
+    EXPECT_GT(walkedOverASecond(), 1) << "he walks on";
+    passerBy.Scare();
+    EXPECT_EQ(walkedOverASecond(), 0) << "he stands and curses";
+}
+
 TEST_F(Street, APasserBysCurseIsAnsweredWithAnApologyOnceItEnds) {
     StartRun();
     ASSERT_TRUE(player.WaitUntil([] { return !Voices().IsPlaying(); }, 20));
