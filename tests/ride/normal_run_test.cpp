@@ -21,6 +21,7 @@
 #include "world/people/npc_passer_by.h"
 #include "world/people/npc_type.h"
 #include "world/pickups/move_place.h"
+#include "world/scenery/background_layer.h"
 #include "world/traffic/car.h"
 
 namespace {
@@ -299,6 +300,13 @@ TEST_F(NormalRun, TheCameraZoomsAndMovesButNeverBelowItsFloor) {
     StartRun();
     CameraManager& camera = *Road().cameraManager;
     const platform::Rect before = Road().View();
+    const auto depths = [] {
+        std::vector<float> layers;
+        for (const auto& layer : Road().GetNode().GetAllInChildren<BackgroundLayer>())
+            layers.push_back(layer->GetNode().Position().z);
+        return layers;
+    };
+    const std::vector<float> sceneryDepths = depths();
     camera.ZoomAfter(0.2f, 0.5f, 0.5f, {0, -20, 0}, 0.5f);
     Play("wait 0.45");
     EXPECT_NEAR(Road().View().height, before.height * 0.75, before.height * 0.05) << "it eases in";
@@ -309,6 +317,7 @@ TEST_F(NormalRun, TheCameraZoomsAndMovesButNeverBelowItsFloor) {
     Play("wait 1");
     EXPECT_NEAR(Road().View().height, before.height, 0.01);
     EXPECT_NEAR(Road().View().y, before.y, 0.01);
+    EXPECT_EQ(depths(), sceneryDepths) << "the scenery it drags along keeps its place in depth";
 }
 
 TEST_F(NormalRun, TheSirenRunsOutAndRests) {
