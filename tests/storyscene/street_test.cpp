@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_source.h"
 #include "platform/render/screen.h"
 #include "platform/ui/box.h"
 #include "storyscene/conversation/conversation_system.h"
@@ -61,6 +65,17 @@ TEST_F(StoryStreetTest, TheSkyCycleLooksUpAndBackToTheCourierWithoutShowingTheCo
     EXPECT_FALSE(camera.IsInCamera({Courier().X(), 0})) << "looks up at the sky";
     Play("until tappable RightButton within 4\nwait 2");
     EXPECT_TRUE(camera.IsInCamera({Courier().X(), 0}));
+}
+
+TEST_F(StoryStreetTest, ACarIsHeardAsItPassesTheCourier) {
+    StartAt(0, 0);
+    const auto& sound = NodeAt("Alley/Road").Require<platform::AudioSource>();
+    ASSERT_TRUE(player.WaitUntil([&] { return sound.IsPlaying(); }, 30));
+    float nearest = 100;
+    for (const char* car : {"Alley/Road/Car1", "Alley/Road/Car2", "Alley/Road/Car3"}) {
+        if (NodeAt(car).IsShown()) nearest = std::min(nearest, std::abs(NodeAt(car).X() - Courier().X()));
+    }
+    EXPECT_LT(nearest, 7.2f);
 }
 
 TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
