@@ -1,5 +1,8 @@
 #include "economy/dressing/hero_dresser.h"
+#include "economy/dressing/me_appearance.h"
 #include "platform/content/template.h"
+#include "platform/ui/image.h"
+#include "shell/players/user.h"
 #include "support/game_test.h"
 
 namespace {
@@ -43,6 +46,22 @@ TEST_F(Dressing, EveryPieceOfAGarmentGoesOnTheBoneItIsNamedAfter) {
         EXPECT_EQ(piece->transform->Parent()->Name(), kBoneNames[static_cast<size_t>(part)]);
     }
     EXPECT_FALSE(pants.GetBodyPartPieceOfClothing(BodyParts::Head));
+}
+
+// The courier's portrait in a conversation wears what the player chose, and leaves no garment behind.
+TEST_F(Dressing, ThePortraitWearsTheChosenClothes) {
+    Boot();
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 1);
+    User::CurrentUser->ItemSelected(StoreCategories::Mustaches, 1);
+    auto& me = platform::Template("road_story/me").Instantiate<MeAppearance>();
+    me.Initialize();
+    player.Step();
+    const auto picture = [&](const char* name) {
+        return me.GetNode().Find(name)->Require<platform::Image>().GetPicture();
+    };
+    EXPECT_EQ(picture("Shirt"), platform::Picture::Find("clothes/shirt_football/torso"));
+    EXPECT_EQ(picture("Mustache"), platform::Picture::Find("clothes/mustache_pencil/mustache"));
+    EXPECT_TRUE(platform::World::Current().Root().GetAllInChildren<Clothes>().empty());
 }
 
 }  // namespace
