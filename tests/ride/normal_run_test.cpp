@@ -217,7 +217,7 @@ TEST_F(NormalRun, ThePadOffersOnlyKnownMovesAndCopesWithNone) {
     EXPECT_EQ(offered(), std::set{1});
 }
 
-TEST_F(NormalRun, AHitchhikerRidesPaysAndGetsOffBesideTheBike) {
+TEST_F(NormalRun, AHitchhikerRidesPaysSaysGoodbyeAndGetsOffBesideTheBike) {
     StartRun("store TUV-q0 23");  // the quest to take three passengers where they are going
     ASSERT_EQ(QuestManager::Instance->Item(0).type, QuestType::TakePassengersToDestination);
     Put<NPCHitchhiker>("Student", 5);
@@ -232,7 +232,15 @@ TEST_F(NormalRun, AHitchhikerRidesPaysAndGetsOffBesideTheBike) {
     Play("swipe up");
     const int before = Coins();
     ASSERT_TRUE(player.WaitUntil([] { return !Hero().HasCompanion(); }, 60));
-    Play("wait 0.25");
+    bool isGoodbyeSaid = false;
+    player.WaitUntil(
+        [&] {
+            isGoodbyeSaid |=
+                Voices().IsPlaying() && Voices().Clip().Name().starts_with("voice/soldier/take_off");
+            return false;
+        },
+        0.25);
+    EXPECT_TRUE(isGoodbyeSaid);
     EXPECT_EQ(Coins(), before + 6);
     EXPECT_EQ(QuestManager::Instance->Item(0).progress, 1);
     EXPECT_TRUE(passenger.GetNode().IsShownInTree());
