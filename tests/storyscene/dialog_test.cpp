@@ -65,12 +65,14 @@ TEST_F(DialogTest, ATapWhileTheSpeakerComesInShowsTheWholeLineAndHurriesOnlyThat
     Play("until tappable DialogScreen\nexpect hidden Right/Line\ntap DialogScreen");
     // "Where are you, dear?" and, on the next row, "tonight".
     Play("expect shown Right/Line\nexpect text Right/Line مادر\nexpect text Right/Line امشب");
+    const auto& bubble = NodeAt("Right/Bubble").Require<platform::Animator>();
+    EXPECT_GT(bubble.Speed(), 1) << "the bubble's opening is hurried to its end";
 
     // The courier's line, completed and left; the mother's next bubble opens at its own pace.
     Play(
         "tap DialogScreen\nuntil shown Left/Line within 2\ntap DialogScreen\ntap DialogScreen\nuntil shown "
         "Right/Line");
-    EXPECT_EQ(NodeAt("Right/Bubble").Require<platform::Animator>().Speed(), 1);
+    EXPECT_EQ(bubble.Speed(), 1);
 }
 
 // A second tap that comes while one speaker leaves and the next has not come in, or while the last leaves, is
