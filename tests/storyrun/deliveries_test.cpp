@@ -278,6 +278,18 @@ TEST_F(DeliveriesTest, ParcelsAndMealsRideInTheBikesBoxAndTheirCustomersPinShows
     EXPECT_EQ(icon(), platform::Picture::Find("ui/icons/food"));
 }
 
+TEST_F(DeliveriesTest, TheStreetSendsCoins) {
+    StartRun(KavexBike);
+    Street().SetEnabled(true);
+    Await([] {
+        for (const char* pool : {"GoldCoins", "SilverCoins", "BronzeCoins"}) {
+            for (const auto& coin : NodeAt(pool).GetAllInChildren<Coin>())
+                if (coin->IsActive()) return true;
+        }
+        return false;
+    });
+}
+
 TEST_F(DeliveriesTest, TheBikeStaysParkedWhenACustomerAndADueParcelMeetAtOneStop) {
     StartRun(KavexBox);
     Load(1);
