@@ -81,7 +81,7 @@ TEST_F(StoreTest, EachListShowsItsLastItem) {
     }
 }
 
-TEST_F(StoreTest, TheClothesShopLooksAroundAndThenAtTheRackOfTheChosenCategory) {
+TEST_F(StoreTest, TheClothesShopLooksAroundThenAtTheRackOfTheChosenCategoryAndBackAtTheShop) {
     Boot();
     Play("until tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Shoes, 0);
@@ -90,6 +90,10 @@ TEST_F(StoreTest, TheClothesShopLooksAroundAndThenAtTheRackOfTheChosenCategory) 
     ASSERT_EQ(sections.size(), 1u);
     const platform::Node& camera = *sections.front()->GetNode().Find("Camera");
     EXPECT_NEAR(camera.LocalPosition().y, 0.45, 0.01);
+
+    // Back from the list, it looks at the whole shop again.
+    Play("tap BackButton\nwait 2\nexpect not tappable PreviewButton");
+    EXPECT_NEAR(camera.LocalPosition().y, 1.45, 0.01);
 }
 
 TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
