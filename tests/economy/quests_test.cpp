@@ -144,6 +144,18 @@ TEST_F(QuestsTest, CrashesCountByObstacleAndDistanceAndTheTextAgrees) {
                 testing::AllOf(testing::HasSubstr(obstacle), testing::HasSubstr("250")));
 }
 
+TEST_F(QuestsTest, EachNearMissCountsOnceAndByWhatWasPassed) {
+    Boot();
+    UseQuests(
+        "[{type: NearMiss, param: [9]}, {type: NearMissOneGame, param: [9]}, {type: NearMissObstacle, param: "
+        "[9, "
+        "4]}]");
+    Quests().NearMiss({4});
+    Quests().NearMiss({2, 4});
+    Quests().NearMiss({});
+    EXPECT_THAT(Progress(), ElementsAre(3, 3, 2));
+}
+
 TEST_F(QuestsTest, ARefillSkipsWhatClashesAndEndsWhenNothingFits) {
     Boot();
     const std::string start =
