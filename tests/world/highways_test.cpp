@@ -257,7 +257,9 @@ TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSent) {
     EXPECT_GT(coins, 0);
     EXPECT_GT(shownUnder("Cars"), 0);
     Play("wait 1");
-    EXPECT_GT(shownUnder("Obstacles") + shownUnder("People"), 0);
+    EXPECT_GT(shownUnder("Obstacles"), 0) << "once it is gone, everything comes again";
+    EXPECT_GT(shownUnder("People"), 0);
+    EXPECT_TRUE(NodeAt("StuntPad").IsShown());
 }
 
 }  // namespace
