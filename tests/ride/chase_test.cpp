@@ -9,6 +9,7 @@
 #include "support/game_test.h"
 #include "world/environment.h"
 #include "world/obstacle.h"
+#include "world/traffic/car.h"
 
 namespace {
 
@@ -65,6 +66,14 @@ TEST_F(ChaseTest, HeLeapsOntoTheDonkeysBackOverHalfASecond) {
     EXPECT_TRUE(NodeAt("Donkey").IsUnder(runner.GetNode()));
     EXPECT_NEAR(donkey.BackX(), runner.X(), 0.2);
     EXPECT_FLOAT_EQ(NodeAt("Donkey").Position().y, ground) << "it carries him along the road";
+}
+
+TEST_F(ChaseTest, ACarAheadOfTheRunnerKeepsToItsLaneForHeHasNoSiren) {
+    Play("tap PlainStartButton\nwait 1");
+    auto& car = NodeAt("Car 1").Require<Car>();
+    car.Activate(Runner().EndX() + 15, Runner().Lane());
+    Play("wait 3");
+    EXPECT_EQ(car.Lane(), Runner().Lane());
 }
 
 // As when the player has left for the menu and the curtain is closing.
