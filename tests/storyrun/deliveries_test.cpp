@@ -431,6 +431,8 @@ TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBik
     Play("pull-up\nwait 1");
     const platform::Node& porter = NodeAt("Porter");
     const platform::Vector3 start = porter.Position();
+    EXPECT_FLOAT_EQ(porter.LocalScale().y, Street().lanes[Hero().Lane()].scale)
+        << "he is as tall as the bike's lane makes him";
     Play("drag 6 6 1");
     EXPECT_EQ(porter.Position(), start);
 
