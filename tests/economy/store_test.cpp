@@ -1,10 +1,14 @@
+#include <optional>
+
 #include "economy/coins/price_text.h"
+#include "economy/store/lists/brief_item_slot.h"
 #include "economy/store/lists/items_panel.h"
 #include "economy/store/sections/dressing_sections.h"
 #include "economy/store/sections/sub_section.h"
 #include "economy/store/store_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "ride/riders/hero_controller.h"
@@ -175,6 +179,20 @@ TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {
     EXPECT_EQ(torsos, 1);
     EXPECT_EQ(hero.Find("HornSound")->Require<platform::AudioSource>().Clip(),
               platform::AudioClip::Find("sfx/horn_2"));
+}
+
+TEST_F(StoreTest, ABriefSlotShowsTheItemsNameAndPictureAndNamesItWhenTapped) {
+    Boot();
+    auto& slot = Spawn<BriefItemSlot>("economy/brief_item_slot");
+    slot.Activate({StoreCategories::Shoes, 3});
+    const StoreItemStruct& shoes = StoreDB::Instance->GetItemOfCategory(StoreCategories::Shoes, 3);
+    EXPECT_EQ(NodeAt("BriefItemSlot/Title").Require<platform::Text>().GetText(), shoes.name.Shaped());
+    EXPECT_EQ(NodeAt("BriefItemSlot/Picture").Require<platform::Image>().GetPicture(), shoes.sprite);
+
+    std::optional<StoreItemRefrence> tapped;
+    slot.OnClick.Subscribe(&slot, [&](StoreCategories category, int index) { tapped = {category, index}; });
+    Play("tap BriefItemSlot");
+    EXPECT_EQ(tapped, (StoreItemRefrence{StoreCategories::Shoes, 3}));
 }
 
 TEST_F(StoreTest, ASubSectionIsWorkedByButtons) {
