@@ -22,7 +22,9 @@ TEST_F(GiftsTest, ACodePaysCoinsAndTheBikeOnce) {
     GoTo(Scenes::MainMenu);
     GoTo(Scenes::MainMenu);
     Play("tap PhoneButton\ntap KeyStar\ntap Key7");
-    EXPECT_FLOAT_EQ(NodeAt("DialTone").Require<platform::AudioSource>().Pitch(), 0.955f);
+    const auto& tone = NodeAt("DialTone").Require<platform::AudioSource>();
+    EXPECT_TRUE(tone.IsPlaying());
+    EXPECT_FLOAT_EQ(tone.Pitch(), 0.955f);
     Play("key 3\ntap BackSpaceButton\ntap KeyHash\nexpect text Code *7#\ntap DialButton");
     Await("shown CollectButton");
     EXPECT_EQ(server.RequestsTo("/gifts").at(0).body, "email=%2A7%23");
