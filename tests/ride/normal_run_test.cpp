@@ -121,6 +121,20 @@ TEST_F(NormalRun, TheBikeGathersSpeedAsItRides) {
     EXPECT_GT(metresInASecond(), early + 0.8f);
 }
 
+TEST_F(NormalRun, AWheelieGathersSpeedTheLongerItIsHeld) {
+    StartRun();
+    const auto speedOverHalfASecond = [this] {
+        const float before = Hero().X();
+        player.Wait(0.5f);
+        return (Hero().X() - before) / 0.5f;
+    };
+    Play("press Controls/WheelieButton\nwait 0.5");
+    const float early = speedOverHalfASecond();
+    player.Wait(3);
+    ASSERT_TRUE(Hero().IsDoingWheelie());
+    EXPECT_GT(speedOverHalfASecond(), early + 0.5f);
+}
+
 TEST_F(NormalRun, TheBikeRidesInAtFullSpeedFromItsFirstMetre) {
     Play(
         "store TUV-story_main-story 999.0\ninclude shared/main-menu.play\ntap StartButton\n"
