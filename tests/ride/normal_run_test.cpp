@@ -240,7 +240,9 @@ TEST_F(NormalRun, AHitchhikerRidesPaysSaysGoodbyeAndGetsOffBesideTheBike) {
 
     const auto& hitchhiker = Put<NPCHitchhiker>("Soldier", 9);
     const Companion& passenger = *hitchhiker.GetNode().GetInChildren<Companion>();
-    Play("until shown PassengerMarker within 2\nwait 2");
+    Play("until shown PassengerMarker within 2");
+    const float boardedAt = HUD::Instance->DistanceCovered();
+    Play("wait 2");
     EXPECT_EQ(passenger.GetNode().LocalScale(), (platform::Vector2{1, 1})) << "he rides at his own size";
     EXPECT_FALSE(Hero().DoMove(2));
     Play("swipe up");
@@ -255,6 +257,8 @@ TEST_F(NormalRun, AHitchhikerRidesPaysSaysGoodbyeAndGetsOffBesideTheBike) {
         },
         0.25);
     EXPECT_TRUE(isGoodbyeSaid);
+    EXPECT_NEAR(HUD::Instance->DistanceCovered() - boardedAt, passenger.totalMeters, 3)
+        << "he rides his whole way from where he got on";
     EXPECT_EQ(Coins(), before + 6);
     EXPECT_EQ(QuestManager::Instance->Item(0).progress, 1);
     EXPECT_TRUE(passenger.GetNode().IsShownInTree());
