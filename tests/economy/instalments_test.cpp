@@ -106,10 +106,12 @@ TEST_F(InstalmentsTest, AnItemOnInstalmentsIsWornWhenTappedUntilAPaymentIsOverdu
         "80\nstore TUV-morgage_remainedpays 3\nstore TUV-morgage_rounds 1");
     Play("until tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Bikes, 4);
-    // Its last round before the payment is still its own, and it alone tells of payments left.
+    // Its last round before the payment is still its own, and it alone tells of payments left. Only a
+    // bike for sale shows its price.
     Play(
         "until scene 1-Bikes\ntap BikesButton\nexpect hidden \"Slot 4/PaymentDue\"\nexpect text \"Slot "
-        "4/Instalments\" 3\nexpect hidden \"Slot 3/Instalments\"\ntap \"Slot 4\"");
+        "4/Instalments\" 3\nexpect hidden \"Slot 3/Instalments\"\nexpect hidden \"Slot 4/ForSale\"\nexpect "
+        "hidden \"Slot 0/ForSale\"\nexpect shown \"Slot 3/ForSale\"\ntap \"Slot 4\"");
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
 
     Me().ItemSelected(StoreCategories::Bikes, 0);
