@@ -114,6 +114,17 @@ TEST_F(StoryStreetTest, AJobThatFailsLetsTheRestOfTheChainRunAndTheLastOneDecide
     EXPECT_TRUE(IsFree());
 }
 
+// A no to the shop question ends the job without its end event, but the chain's last job still leads on.
+TEST_F(StoryStreetTest, ANoToTheShopQuestionStillLeadsOnWhenTheChainSaysSo) {
+    StartAt(0, 6);
+    auto& work = NodeAt("ParkedBike/ForHire/Work").Require<InteractivePoint>();
+    work.Jobs[0].EndTrigger = "Shop_End";
+    work.Jobs[0].ReachCheckPoint = true;
+    Play("tap WorkMarker\ntap MessageBox/NoButton\nwait 1");
+    EXPECT_FALSE(EventManager::Instance->IsExistEvent("Shop_End"));
+    EXPECT_EQ(Place(), std::pair(0, 7));
+}
+
 TEST_F(StoryStreetTest, AMarkerTakesNoTapWhileTheCourierIsHeld) {
     StartAt(0, 6);
     const ConversationData aside{.Dialogues = {{.WithoutAvatar = true, .DialogueID = "یک"}}};
