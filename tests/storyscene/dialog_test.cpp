@@ -34,6 +34,8 @@ TEST_F(DialogTest, ALineAppearsFromItsRightEndAndATapCompletesItBeforeGoingOn) {
     EXPECT_FALSE(begun.empty());
 
     Play("tap DialogScreen\nuntil shown Left/Me within 1\nexpect hidden Right/Line");
+    // The courier's portrait goes when the other speaker answers.
+    Play("wait 3\ntap DialogScreen\nuntil shown Right/Line within 2\nexpect hidden Me");
     Play("while scene Dialog within 20\nkey Space\nend");
     EXPECT_EQ(endings, 1);
 }
