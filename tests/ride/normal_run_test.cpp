@@ -242,6 +242,7 @@ TEST_F(NormalRun, AHitchhikerRidesPaysSaysGoodbyeAndGetsOffBesideTheBike) {
     const Companion& passenger = *hitchhiker.GetNode().GetInChildren<Companion>();
     Play("until shown PassengerMarker within 2");
     const float boardedAt = HUD::Instance->DistanceCovered();
+    EXPECT_GT(passenger.GetNode().WorldTransform().xAxis.x, 0) << "he rides facing forwards";
     Play("wait 2");
     EXPECT_EQ(passenger.GetNode().LocalScale(), (platform::Vector2{1, 1})) << "he rides at his own size";
     EXPECT_FALSE(Hero().DoMove(2));
@@ -263,6 +264,7 @@ TEST_F(NormalRun, AHitchhikerRidesPaysSaysGoodbyeAndGetsOffBesideTheBike) {
     EXPECT_EQ(QuestManager::Instance->Item(0).progress, 1);
     EXPECT_TRUE(passenger.GetNode().IsShownInTree());
     EXPECT_NEAR(passenger.GetNode().X(), Hero().X(), 4);
+    EXPECT_LT(passenger.GetNode().WorldTransform().xAxis.x, 0) << "and gets off facing the way he came";
     EXPECT_FLOAT_EQ(passenger.GetNode().Position().y, Road().lanes[1].y);
     Play("expect hidden PassengerMarker\nuntil hidden Soldier within 3");
 }
