@@ -136,6 +136,21 @@ TEST_F(Street, EachKindIsSentOnceItsGapHasBeenRiddenSinceTheLast) {
     }
 }
 
+TEST_F(Street, ARowHasThreeToSevenCoins) {
+    StartRun();
+    SendOnly("{coinsDistance: 1}");
+    size_t fewest = 100;
+    size_t most = 0;
+    for (int row = 1; row <= 40; ++row) {
+        StepAt(1000 + 12.f * static_cast<float>(row));  // a row adds 10 m to its gap
+        const size_t coins = Sent<Coin>().size();
+        fewest = std::min(fewest, coins);
+        most = std::max(most, coins);
+    }
+    EXPECT_EQ(fewest, 3u);
+    EXPECT_EQ(most, 7u);
+}
+
 TEST_F(Street, EverythingIsSentInFromBeyondTheView) {
     StartRun();
     SendOnly("{obstaclesDistance: 3, carsDistance: 5, peopleDistance: 7, coinsDistance: 13}");
