@@ -45,7 +45,13 @@ protected:
             User::Load("abc");
         }
         Play("until tappable StoryButton");
+        Relaunch(type);
+    }
+
+    // Starts another delivery run in the same game.
+    void Relaunch(DeliveryType type) {
         StoryModeGamePlay::Launch(type);
+        player.Step();
         Play("until tappable BrakeButton");
         Street().SetEnabled(false);
         for (const auto& object : Street().GetNode().GetAllInChildren<EnvironmentObject>())
@@ -276,6 +282,32 @@ TEST_F(DeliveriesTest, ParcelsAndMealsRideInTheBikesBoxAndTheirCustomersPinShows
     player.Step();
     Play("until tappable BrakeButton\nexpect shown Lanes/Box");
     EXPECT_EQ(icon(), platform::Picture::Find("ui/icons/food"));
+}
+
+// He says he has it when a customer hands over a parcel or a meal, and says it is delivered at the door, in
+// the words of what he carries.
+TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesAndDelivers) {
+    const auto hears = [this](const std::string& clip) {
+        return player.WaitUntil(
+            [&] {
+                const auto& voices = NodeAt("Voices").Require<platform::AudioSource>();
+                return voices.IsPlaying() && voices.Clip().Name().starts_with(clip);
+            },
+            10);
+    };
+    for (const auto& [type, cargo] : {std::pair{KavexBox, "package"}, {KavexFood, "food"}}) {
+        SCOPED_TRACE(cargo);
+        if (type == KavexBox)
+            StartRun(type);
+        else
+            Relaunch(type);
+        SendCustomer();
+        Play("pull-up");
+        EXPECT_TRUE(hears(platform::Format("voice/courier/{}_collect", cargo)));
+        Load(1);
+        Play("wait 1\npull-up\nlead Porter DropOffArea/Centre\ntap DeliverButton");
+        EXPECT_TRUE(hears(platform::Format("voice/courier/{}_deliver", cargo)));
+    }
 }
 
 TEST_F(DeliveriesTest, TheStreetSendsCoins) {
