@@ -163,6 +163,14 @@ TEST_F(StoryLineTest, TheSignCountsTheMetresToTheChangeOfCityInThisGoal) {
     Tell("[{amount: 1000}, {amount: 1000, triggers: [{percent: 0.5, " + change + "}]}]");
     Line().SetAndSave(0, 0);
     EXPECT_EQ(sign().second, -1) << "the change lies in a later goal";
+
+    // Once he has passed one change in this goal, the sign names the next.
+    const std::string toIsfahan =
+        "actions: [{type: EnvironmentChange, environment: Isfahan, destinationName: S}]";
+    Tell("[{amount: 1000, triggers: [{percent: 0.25, " + change + "}, {percent: 0.75, " + toIsfahan + "}]}]");
+    Line().SetAndSave(0, 0);
+    Commit(500);
+    EXPECT_EQ(sign(), std::pair(std::string("S"), 250.f));
 }
 
 TEST_F(StoryLineTest, OpeningLinesAreOfferedUntilHeardAndAGoalsOwnComeFirst) {
