@@ -67,7 +67,7 @@ TEST_F(StoryStreetTest, TheSkyCycleLooksUpAndBackToTheCourierWithoutShowingTheCo
     EXPECT_TRUE(camera.IsInCamera({Courier().X(), 0}));
 }
 
-TEST_F(StoryStreetTest, ACarIsHeardAsItPassesTheCourier) {
+TEST_F(StoryStreetTest, EachCarIsHeardAsItPassesTheCourier) {
     StartAt(0, 0);
     const auto& sound = NodeAt("Alley/Road").Require<platform::AudioSource>();
     ASSERT_TRUE(player.WaitUntil([&] { return sound.IsPlaying(); }, 30));
@@ -76,6 +76,8 @@ TEST_F(StoryStreetTest, ACarIsHeardAsItPassesTheCourier) {
         if (NodeAt(car).IsShown()) nearest = std::min(nearest, std::abs(NodeAt(car).X() - Courier().X()));
     }
     EXPECT_LT(nearest, 7.2f);
+    ASSERT_TRUE(player.WaitUntil([&] { return !sound.IsPlaying(); }, 30));
+    EXPECT_TRUE(player.WaitUntil([&] { return sound.IsPlaying(); }, 30)) << "and so is the next car";
 }
 
 TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
