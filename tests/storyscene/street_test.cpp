@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/render/screen.h"
@@ -56,13 +57,19 @@ TEST_F(StoryStreetTest, ATapOnANearPointEndsTheWalkToAFarOne) {
     EXPECT_TRUE(IsFree());
 }
 
-TEST_F(StoryStreetTest, TheSkyCycleLooksUpAndBackToTheCourierWithoutShowingTheControlsEarly) {
+TEST_F(StoryStreetTest, TheSkyCycleLooksUpAtDriftingCloudsAndBackWithoutShowingTheControlsEarly) {
     StartAt(1, 10);
     Play("tap StakeOutMarker");
     ReadToTheEnd();
     const Story_Camera& camera = *Story_GamePlay::Instance->MyCamera;
-    Play("wait 1\nkey C\nexpect hidden RightButton\nwait 1.5");
+    const char* clouds[] = {"Cloud1", "Cloud2", "Cloud3", "Cloud4", "Cloud5"};
+    Play("wait 1\nkey C\nexpect hidden RightButton");
+    std::vector<float> before;
+    for (const char* cloud : clouds) before.push_back(NodeAt(cloud).LocalPosition().x);
+    Play("wait 1.5");
     EXPECT_FALSE(camera.IsInCamera({Courier().X(), 0})) << "looks up at the sky";
+    for (size_t index = 0; index < before.size(); ++index)
+        EXPECT_NE(NodeAt(clouds[index]).LocalPosition().x, before[index]) << clouds[index] << " drifts";
     Play("until tappable RightButton within 4\nwait 2");
     EXPECT_TRUE(camera.IsInCamera({Courier().X(), 0}));
 }
