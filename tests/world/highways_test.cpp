@@ -12,6 +12,7 @@
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
 #include "shell/scenes/scene.h"
+#include "storyrun/line/story_line.h"
 #include "support/game_test.h"
 #include "world/cities/guard_rail.h"
 #include "world/cities/tunnel.h"
@@ -260,6 +261,24 @@ TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSent) {
     EXPECT_GT(shownUnder("Obstacles"), 0) << "once it is gone, everything comes again";
     EXPECT_GT(shownUnder("People"), 0);
     EXPECT_TRUE(NodeAt("StuntPad").IsShown());
+}
+
+// The street puts up the sign for a change of city ahead only in a goal that counts metres.
+TEST_F(HighwaysTest, TheRoadSignStandsOnlyInAGoalThatCountsMetres) {
+    const std::string change =
+        "triggers: [{percent: 0.5, actions: [{type: EnvironmentChange, environment: Raamsar, "
+        "destinationName: R}]}]";
+    for (const auto& [goal, isSigned] :
+         {std::pair{"amount: 2000", true}, {"type: Rounds, amount: 3", false}}) {
+        SCOPED_TRACE(goal);
+        RideInto(Environments::Tehran);
+        StoryLine& story = *GameController::Instance->currentStory;
+        platform::Schema::Fill(
+            story, platform::Value::Parse(platform::Format("story: [{{{}, {}}}]", goal, change), "test"), {});
+        story.SetAndSave(0, 0);
+        RideInto(Environments::Tehran);
+        EXPECT_EQ(NodeAt("DistanceSign").IsShown(), isSigned);
+    }
 }
 
 }  // namespace
