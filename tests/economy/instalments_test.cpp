@@ -3,6 +3,7 @@
 #include "economy/instalments/pay_morgage_window.h"
 #include "economy/store/store_controller.h"
 #include "economy/store/store_db.h"
+#include "platform/core/log.h"
 #include "support/economy_test.h"
 #include "support/run_test.h"
 
@@ -80,6 +81,29 @@ TEST_F(InstalmentsTest, APlanKeptWithNothingToPayAsksACoinForEachPayment) {
     Play("tap PayAllButton\nuntil hidden PayMorgageWindow within 2");
     EXPECT_FALSE(Me().HasMorgageItem());
     EXPECT_EQ(Me().Coins(), 85);
+}
+
+// A payment asked for before its round is an early one, which may wait; one due or overdue may only be put
+// off.
+TEST_F(InstalmentsTest, ThePaymentWindowTellsAnEarlyPaymentFromADueOrAnOverdueOne) {
+    Boot(
+        "store TUV-_coins 100\nstore TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore TUV-morgage_payment "
+        "80\nstore TUV-morgage_remainedpays 3");
+    const struct {
+        int rounds;
+        const char *button, *plea;
+    } kCases[] = {{2, "NotNowButton", "هنوز"},
+                  {1, "NotNowButton", "هنوز"},
+                  {0, "LaterButton", "برج"},
+                  {-1, "LaterButton", "عقب"}};
+    for (const auto& [rounds, button, plea] : kCases) {
+        SCOPED_TRACE(rounds);
+        Play(platform::Format("store TUV-morgage_rounds {}\nrestart\nuntil tappable NormalButton", rounds));
+        Spawn<PayMorgageWindow>("economy/pay_morgage_window").Activate();
+        const std::string other = button == std::string("LaterButton") ? "NotNowButton" : "LaterButton";
+        Play(platform::Format("until shown {} within 2\nexpect hidden {}\nexpect text Plea {}", button, other,
+                              plea));
+    }
 }
 
 TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {
