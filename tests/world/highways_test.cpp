@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
@@ -261,6 +262,15 @@ TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSent) {
     EXPECT_GT(shownUnder("Obstacles"), 0) << "once it is gone, everything comes again";
     EXPECT_GT(shownUnder("People"), 0);
     EXPECT_TRUE(NodeAt("StuntPad").IsShown());
+}
+
+// The motorway opens in traffic: a car stands ready in each of its opening lanes, on either carriageway.
+TEST_F(HighwaysTest, TheMotorwayOpensWithACarInEachOfItsOpeningLanes) {
+    RideInto(Environments::Autobaan);
+    std::set<int> lanes;
+    for (const auto& car : Road().GetNode().GetAllInChildren<Car>())
+        if (car->IsActive()) lanes.insert(car->Lane());
+    for (const int lane : {1, 3, 5}) EXPECT_TRUE(lanes.contains(lane)) << lane;
 }
 
 // The street puts up the sign for a change of city ahead only in a goal that counts metres.
