@@ -286,14 +286,11 @@ TEST_F(DeliveriesTest, ParcelsAndMealsRideInTheBikesBoxAndTheirCustomersPinShows
 
 // He says he has it when a customer hands over a parcel or a meal, and says it is delivered at the door, in
 // the words of what he carries.
-TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesAndDelivers) {
-    const auto hears = [this](const std::string& clip) {
+TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesDeliversOrLoses) {
+    const auto voices = [] { return &NodeAt("Voices").Require<platform::AudioSource>(); };
+    const auto hears = [&](const std::string& clip) {
         return player.WaitUntil(
-            [&] {
-                const auto& voices = NodeAt("Voices").Require<platform::AudioSource>();
-                return voices.IsPlaying() && voices.Clip().Name().starts_with(clip);
-            },
-            10);
+            [&] { return voices()->IsPlaying() && voices()->Clip().Name().starts_with(clip); }, 10);
     };
     for (const auto& [type, cargo] : {std::pair{KavexBox, "package"}, {KavexFood, "food"}}) {
         SCOPED_TRACE(cargo);
@@ -307,6 +304,13 @@ TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesAndDelivers) {
         Load(1);
         Play("wait 1\npull-up\nlead Porter DropOffArea/Centre\ntap DeliverButton");
         EXPECT_TRUE(hears(platform::Format("voice/courier/{}_deliver", cargo)));
+
+        // A line that comes while another is being said is let go, so this one waits for quiet.
+        ASSERT_TRUE(player.WaitUntil([&] { return !voices()->IsPlaying(); }, 10));
+        Load(1);
+        Rack().DistanceCovered(2);
+        Rack().DistanceCovered(Params().dropOffColorDistances[0]);
+        EXPECT_TRUE(hears(platform::Format("voice/courier/{}_lost", cargo)));
     }
 }
 
