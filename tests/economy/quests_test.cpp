@@ -98,6 +98,23 @@ TEST_F(QuestsTest, ForbiddenActsAndTheEndOfARoundClearOnlyUnfinishedQuests) {
     EXPECT_THAT(Progress(), ElementsAre(0, 50, 100));
 }
 
+// A wheelie's metres count towards the wheelie quests, and on the pavement or against the traffic towards the
+// side-walk ones too; braking towards the brake quests.
+TEST_F(QuestsTest, WheelieAndBrakeMetresCountTowardsTheirQuests) {
+    Boot();
+    UseQuests(
+        "[{type: Wheelie, param: [500]}, {type: WheelieInSideWalk, param: [500]}, {type: Brake, param: "
+        "[500]}]");
+    GameController& game = *GameController::Instance;
+    game.CoveredDistance(10, false, true, false, false);
+    EXPECT_THAT(Progress(), ElementsAre(10, 0, 0));
+    game.CoveredDistance(20, false, true, true, false);
+    game.CoveredDistance(5, false, true, false, true);
+    EXPECT_THAT(Progress(), ElementsAre(35, 25, 0));
+    game.CoveredDistance(7, true, false, true, false);
+    EXPECT_THAT(Progress(), ElementsAre(35, 25, 7));
+}
+
 // Leaving a run through its pause window ends the round for the quests, as a crash does: a quest of one
 // round starts again, and one that was finished is stored so.
 TEST_F(QuestsTest, EveryWayOutOfARunEndsTheRoundForTheQuests) {
