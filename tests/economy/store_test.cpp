@@ -85,7 +85,9 @@ TEST_F(StoreTest, EachListShowsItsLastItem) {
     }
 }
 
-TEST_F(StoreTest, TheClothesShopLooksAroundThenAtTheRackOfTheChosenCategoryAndBackAtTheShop) {
+TEST_F(
+    StoreTest,
+    TheClothesShopLooksAroundThenAtTheRackOfTheChosenCategoryAtTheCourierOnlyWhilePreviewedAndBackAtTheShop) {
     Boot();
     Play("until tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Shoes, 0);
@@ -93,6 +95,12 @@ TEST_F(StoreTest, TheClothesShopLooksAroundThenAtTheRackOfTheChosenCategoryAndBa
     const auto sections = platform::World::Current().Root().GetAllInChildren<ClothesSection>();
     ASSERT_EQ(sections.size(), 1u);
     const platform::Node& camera = *sections.front()->GetNode().Find("Camera");
+    EXPECT_NEAR(camera.LocalPosition().y, 0.45, 0.01);
+
+    // Held, the preview button shows the whole courier; let go, the rack again.
+    Play("press PreviewButton\nwait 2");
+    EXPECT_NEAR(camera.LocalPosition().y, 1.45, 0.01);
+    Play("release\nwait 2");
     EXPECT_NEAR(camera.LocalPosition().y, 0.45, 0.01);
 
     // Back from the list, it looks at the whole shop again.
