@@ -300,6 +300,21 @@ TEST_F(Street, ACarSwervesWhereItCanAndElseWaits) {
     }
 }
 
+// A car standing beside its rear fills the lane as much as one beside its front does.
+TEST_F(Street, ACarWaitsRatherThanSwerveIntoACarBesideIt) {
+    StartRun();
+    Hero().isMoving = false;
+    // All of it ahead of the rider, who stands in the middle lane, and the car blocked at once.
+    Car& car = Put<Car>("Car 1", 14, 1);
+    Put("Barrier", 14 + car.RightX() - car.LeftX() + 2, 1);
+    Car& beside = Put<Car>("Car 2", 0, 2);
+    beside.GetNode().SetX(car.X() + car.LeftX() + 0.5f - beside.RightX());
+    beside.Brake(1, 0);
+    ASSERT_TRUE(player.WaitUntil([&] { return car.State() != CarState::Moving; }, 4));
+    EXPECT_EQ(car.State(), CarState::Stopped);
+    EXPECT_EQ(car.Lane(), 1);
+}
+
 TEST_F(Street, ACarSlidesIntoTheLaneItSwervesTo) {
     StartRun();
     Hero().isMoving = false;

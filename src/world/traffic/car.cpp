@@ -146,8 +146,13 @@ float Car::GetNearestObstacleDistanceInLane(int inLane) const {
     const float sightRight = IsGoingReverse() ? kSightMetresBehind : kSightMetresAhead;
     const auto seen =
         Environment::Instance->GetObstaclesInTheWay(inLane, rear - sightLeft, front + sightRight, this);
-    const float distance = seen.empty() ? std::numeric_limits<float>::max()
-                                        : std::abs(seen.front()->X() + seen.front()->LeftX() - front);
+    float distance = std::numeric_limits<float>::max();
+    if (!seen.empty()) {
+        const Obstacle& other = *seen.front();
+        // One beside the car, however far back it reaches, leaves no room at all.
+        const bool isBeside = other.IsInContactArea(inLane, std::min(rear, front), std::max(rear, front));
+        distance = isBeside ? 0 : std::abs(other.X() + other.LeftX() - front);
+    }
 
     const HeroController* hero = Gameplay::CurrentHero();
     if (!hero || hero->Lane() != inLane) return distance;
