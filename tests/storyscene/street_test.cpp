@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/screen.h"
 #include "platform/ui/box.h"
+#include "platform/ui/image.h"
 #include "storyscene/conversation/conversation_system.h"
 #include "storyscene/events/event_manager.h"
 #include "storyscene/points/interactive_point.h"
@@ -121,6 +122,16 @@ TEST_F(StoryStreetTest, AJobThatFailsLetsTheRestOfTheChainRunAndTheLastOneDecide
     EXPECT_TRUE(EventManager::Instance->IsExistEvent("AfterHelmet_End"));
     EXPECT_EQ(Place(), std::pair(0, 7));
     EXPECT_TRUE(IsFree());
+}
+
+// The marker over the bike for hire tells of work, with its sign and its colour; a shop's marker does not.
+TEST_F(StoryStreetTest, OnlyAMarkerThatLeadsToWorkWearsTheWorkSign) {
+    StartAt(0, 6);
+    Play("expect shown WorkMarker/WorkSign\nexpect hidden HelmetMarker/WorkSign");
+    const auto pin = [](const std::string& marker) {
+        return NodeAt(marker + "/Pin").Require<platform::Image>().GetColor();
+    };
+    EXPECT_NE(pin("WorkMarker"), pin("HelmetMarker"));
 }
 
 // A no to the shop question ends the job without its end event, but the chain's last job still leads on.
