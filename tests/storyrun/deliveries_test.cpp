@@ -271,6 +271,11 @@ TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
     const platform::Vector3 marker = NodeAt("CustomerMarker").Position();
     EXPECT_NEAR(marker.x, customer->X(), 1);
     EXPECT_GT(marker.y, customer->GetNode().Position().y + 1);
+    Play("expect shown CustomerBay");
+
+    // Both go once he stops for the customer.
+    Street().SetEnabled(false);
+    Play("stop-for CustomerMarker\nuntil hidden CustomerMarker within 5\nexpect hidden CustomerBay");
 }
 
 TEST_F(DeliveriesTest, ParcelsAndMealsRideInTheBikesBoxAndTheirCustomersPinShowsWhich) {
