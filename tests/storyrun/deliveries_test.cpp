@@ -213,6 +213,20 @@ TEST_F(DeliveriesTest, AFareSentAgainStandsInTheStreetAsNew) {
     EXPECT_GT(NodeAt("Soldier/FarePin").WorldTransform().xAxis.x, 0) << "the marker is not mirrored";
 }
 
+// Whichever way a passer-by was walking, once he has a parcel to send he stands and faces the rider.
+TEST_F(DeliveriesTest, ACustomerTurnsToTheRider) {
+    StartRun(KavexBox);
+    for (const bool wasFacingRight : {true, false}) {
+        SCOPED_TRACE(wasFacingRight);
+        auto& customer = Send<StoryModeNPC>("People/Man", 8);
+        customer.FaceRight(wasFacingRight);
+        customer.SetHasBox(true);
+        player.Step();
+        ExpectStandingIn(customer, 0, "People");
+        customer.Deactivate();
+    }
+}
+
 TEST_F(DeliveriesTest, ACustomerSentAgainStandsAsNewAndOneWhoWasPassedByStillComes) {
     StartRun(KavexBox);
     auto& customer = SendCustomer(8, 3);
