@@ -1,3 +1,5 @@
+#include <string>
+
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "storyscene/ambience/story_ambient_sfx.h"
@@ -7,21 +9,24 @@
 namespace zarvo {
 namespace {
 
-class StoryAmbienceTest : public WorldTest {};
-
-TEST_F(StoryAmbienceTest, AWalkingFigureStandsWhereTheStoryIsAndWalksOnWhenItsNextNameComes) {
-    Open(R"(
+class StoryAmbienceTest : public WorldTest {
+protected:
+    // A street in which Majid walks from stop to stop, as the story's events call them.
+    void OpenWithMajid(const std::string& stops) {
+        Open(R"(
 - name: Street
   EventManager: {}
   children:
     - name: Majid
       template: people/friend
       Animator: {machine: story/walking_figure}
-      Story_NPC_Move:
-        m_animator: .
-        m_speed: 0.5
-        Positions: [{X: 0, Event: A}, {X: 9, Event: B}, {X: 5, Event: C, EndEvent: Arrived}]
-)");
+      Story_NPC_Move: {m_animator: ., m_speed: 0.5, Positions: )" +
+             stops + "}\n");
+    }
+};
+
+TEST_F(StoryAmbienceTest, AWalkingFigureStandsWhereTheStoryIsAndWalksOnWhenItsNextNameComes) {
+    OpenWithMajid("[{X: 0, Event: A}, {X: 9, Event: B}, {X: 5, Event: C, EndEvent: Arrived}]");
     EventManager& registry = *EventManager::Instance;
     registry.AddEvent("A", true);
     registry.AddEvent("B", true);
@@ -49,15 +54,7 @@ TEST_F(StoryAmbienceTest, AWalkingFigureStandsWhereTheStoryIsAndWalksOnWhenItsNe
 // As every figure of the story has one stop: a restart past it finds him standing there, and he does not walk
 // again.
 TEST_F(StoryAmbienceTest, AFigureStandsAtHisOnlyStopWhenTheRestartIsPastIt) {
-    Open(R"(
-- name: Street
-  EventManager: {}
-  children:
-    - name: Majid
-      template: people/friend
-      Animator: {machine: story/walking_figure}
-      Story_NPC_Move: {m_animator: ., m_speed: 0.5, Positions: [{X: 4, Event: A, EndEvent: Arrived}]}
-)");
+    OpenWithMajid("[{X: 4, Event: A, EndEvent: Arrived}]");
     EventManager& registry = *EventManager::Instance;
     registry.AddEvent("A", true);
     registry.AddEvent("Arrived", true);

@@ -16,14 +16,21 @@ namespace {
 
 using namespace zarvo;
 
-using DialogTest = GameTest;
+// Mother's phone call, in the two-sided dialogue.
+class DialogTest : public GameTest {
+protected:
+    void CallMother() {
+        Boot();
+        GameController& game = *GameController::Instance;
+        game.LoadConversation(platform::Template("road_story/conversations/mother_calls"),
+                              {&game, [this] { ++endings; }});
+    }
+
+    int endings = 0;
+};
 
 TEST_F(DialogTest, ALineAppearsFromItsRightEndAndATapCompletesItBeforeGoingOn) {
-    Boot();
-    int endings = 0;
-    GameController& game = *GameController::Instance;
-    game.LoadConversation(platform::Template("road_story/conversations/mother_calls"),
-                          {&game, [&] { ++endings; }});
+    CallMother();
     Play("until shown Right/Line\nwait 0.8");
     const auto& line = NodeAt("Right/Line").Require<platform::Text>();
     const std::string begun = line.GetText();
@@ -43,9 +50,7 @@ TEST_F(DialogTest, ALineAppearsFromItsRightEndAndATapCompletesItBeforeGoingOn) {
 // The first line has two rows and a voice. Typing goes from one row to the next and stops there, so the next
 // tap goes on rather than completing it again.
 TEST_F(DialogTest, ALineIsHeardAndTypedThroughAllItsRowsAndTheNextTapGoesOn) {
-    Boot();
-    GameController& game = *GameController::Instance;
-    game.LoadConversation(platform::Template("road_story/conversations/mother_calls"), {&game, [] {}});
+    CallMother();
     Play("until shown Right/Line\nwait 0.5");
     const auto& voice = NodeAt("Right/Bubble").Require<platform::AudioSource>();
     EXPECT_TRUE(voice.IsPlaying());
@@ -61,9 +66,7 @@ TEST_F(DialogTest, ALineIsHeardAndTypedThroughAllItsRowsAndTheNextTapGoesOn) {
 // A tap while the speaker is still coming in opens the bubble with the whole line at once. A hurried bubble
 // is hurried for that line only.
 TEST_F(DialogTest, ATapWhileTheSpeakerComesInShowsTheWholeLineAndHurriesOnlyThatLine) {
-    Boot();
-    GameController& game = *GameController::Instance;
-    game.LoadConversation(platform::Template("road_story/conversations/mother_calls"), {&game, [] {}});
+    CallMother();
     Play("until tappable DialogScreen\nexpect hidden Right/Line\ntap DialogScreen");
     // "Where are you, dear?" and, on the next row, "tonight".
     Play("expect shown Right/Line\nexpect text Right/Line مادر\nexpect text Right/Line امشب");
@@ -80,11 +83,7 @@ TEST_F(DialogTest, ATapWhileTheSpeakerComesInShowsTheWholeLineAndHurriesOnlyThat
 // A second tap that comes while one speaker leaves and the next has not come in, or while the last leaves, is
 // lost: every line is still said, and the conversation ends once.
 TEST_F(DialogTest, ATapBetweenSpeakersOrAfterTheLastLineIsLost) {
-    Boot();
-    int endings = 0;
-    GameController& game = *GameController::Instance;
-    game.LoadConversation(platform::Template("road_story/conversations/mother_calls"),
-                          {&game, [&] { ++endings; }});
+    CallMother();
     // A word of each line, and its side: the mother on the right, the courier on the left.
     const std::vector<std::pair<std::string, std::string>> lines = {
         {"Right", "امشب"},   {"Left", "مبارکه"}, {"Right", "یخچال"}, {"Left", "فهمیدی"},

@@ -54,6 +54,14 @@ protected:
     }
 
     static platform::AudioSource& Voices() { return NodeAt("Voices").Require<platform::AudioSource>(); }
+
+    // Checks, a second from now, that the car is driving along.
+    void ExpectDrivingOn(const Car& car) {
+        Play("wait 1");
+        const float x = car.X();
+        Play("wait 1");
+        EXPECT_GT(car.X(), x + 1);
+    }
 };
 
 TEST_F(Street, ContactSpansIncludeTheirEnds) {
@@ -440,10 +448,7 @@ TEST_F(Street, ACarThatWasHiddenWhileBrakingDrivesAgain) {
     car.Brake(1, 0.5f);
     car.Deactivate();
     Put<Car>("Car 1", 2, 1);
-    Play("wait 1");
-    const float x = car.X();
-    Play("wait 1");
-    EXPECT_GT(car.X(), x + 1);
+    ExpectDrivingOn(car);
 }
 
 TEST_F(Street, ACarPutOutDuringAPauseDrivesOffAfterIt) {
@@ -453,10 +458,7 @@ TEST_F(Street, ACarPutOutDuringAPauseDrivesOffAfterIt) {
     const Car& car = Put<Car>("Car 1", 2, 1);
     player.Step();
     platform::Time::SetScale(1);
-    Play("wait 1");
-    const float x = car.X();
-    Play("wait 1");
-    EXPECT_GT(car.X(), x + 1);
+    ExpectDrivingOn(car);
 }
 
 TEST_F(Street, ACarsWheelsRollAsItDrives) {
