@@ -227,7 +227,7 @@ TEST_F(HighwaysTest, EachModelHasItsShareOfTheCarPool) {
                                              testing::Pair(testing::_, 3)));
 }
 
-TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSent) {
+TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSentAndNoCoinInItsWalls) {
     RideInto(Environments::JadeShomaal);
     platform::Schema::Fill(
         Road(),
@@ -253,8 +253,13 @@ TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSent) {
         player.Step();
         ASSERT_EQ(shownUnder("Obstacles") + shownUnder("People"), 0) << "at " << Hero().X();
         ASSERT_FALSE(NodeAt("StuntPad").IsShown()) << "at " << Hero().X();
-        for (const auto& coin : platform::World::Current().Root().GetAllInChildren<Coin>())
-            coins += coin->IsActive();
+        for (const auto& coin : platform::World::Current().Root().GetAllInChildren<Coin>()) {
+            if (!coin->IsActive()) continue;
+            ++coins;
+            const bool inTheWall = coin->Lane() != 1 && coin->Lane() != 2;
+            ASSERT_FALSE(inTheWall && tunnel.IsInContactArea(coin->X(), coin->X()))
+                << "lane " << coin->Lane();
+        }
     }
     EXPECT_GT(coins, 0);
     EXPECT_GT(shownUnder("Cars"), 0);
