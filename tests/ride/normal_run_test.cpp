@@ -168,6 +168,24 @@ TEST_F(NormalRun, OnlyALateSwerveIntoAFreeLaneIsANearMiss) {
     EXPECT_EQ(Coins(), before + 3);
 }
 
+// A rail stands between two lanes: he may ride along either side of it, and only crossing it brings him
+// down, caught part of the way over.
+TEST_F(NormalRun, ARailBringsTheRiderDownOnlyAsHeCrossesIt) {
+    StartRun();
+    const int lane = Hero().Lane();
+    Obstacle& rail = Put("Barrier", -5, lane);
+    rail.collidingType = ObstacleCollidingType::BetweenLanes;
+    rail.rightX = 60;
+    Play("wait 1");
+    ASSERT_TRUE(Hero().IsAlive()) << "riding along its upper side";
+    Play("swipe down\nwait 1");
+    EXPECT_FALSE(Hero().IsAlive());
+    const HeroLaneManager& change = Hero().LaneManager();
+    EXPECT_FALSE(change.IsChangingLane());
+    EXPECT_GT(change.Flow(), 0.3f);
+    EXPECT_LT(change.Flow(), 0.5f) << "he is caught between the lanes";
+}
+
 TEST_F(NormalRun, ARiderCrashesOnce) {
     StartRun();
     int roundsEnded = 0;
