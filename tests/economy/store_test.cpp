@@ -4,6 +4,7 @@
 #include "economy/store/lists/brief_item_slot.h"
 #include "economy/store/lists/items_panel.h"
 #include "economy/store/sections/dressing_sections.h"
+#include "economy/store/sections/store_section_base.h"
 #include "economy/store/sections/sub_section.h"
 #include "economy/store/store_controller.h"
 #include "platform/audio/audio_source.h"
@@ -154,6 +155,7 @@ TEST_F(StoreTest, QuickChangesOfCategoryLeaveOneSection) {
     Play(
         "wait 1\nexpect scene 4-Extra\nexpect not scene 2-Clothes\nexpect not scene 3-BarberShop\nexpect "
         "hidden PreviewButton");
+    EXPECT_EQ(platform::World::Current().Root().GetAllInChildren<StoreSectionBase>().size(), 1u);
 }
 
 TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {
