@@ -109,6 +109,13 @@ protected:
         EXPECT_LT(farthestOff, 1) << "he jumps onto the seat beside him";
     }
 
+    // Whether a line whose clip's name begins so is heard within ten seconds.
+    bool Hears(const std::string& clip) {
+        const auto& voices = NodeAt("Voices").Require<platform::AudioSource>();
+        return player.WaitUntil([&] { return voices.IsPlaying() && voices.Clip().Name().starts_with(clip); },
+                                10);
+    }
+
     static float PatienceBar() { return NodeAt("TextBubble/Bar").Require<platform::Image>().Fill(); }
 
     static void ExpectStandingIn(const StoryModeNPC& person, int lane, const std::string& parent) {
@@ -133,7 +140,20 @@ TEST_F(DeliveriesTest, AFarePaysLessTheLongerHeWaitsAndNothingOnceHeHasJumped) {
 
         Await([&] { return fare.Level() == level; });
         Play("pull-up");
-        Await([&] { return !fare.IsActive(); });
+        // The last of his lines said as he gets off.
+        std::string said;
+        const auto& voices = NodeAt("Voices").Require<platform::AudioSource>();
+        Await([&] {
+            if (voices.IsPlaying() && !voices.Clip().Name().starts_with("voice/courier"))
+                said = voices.Clip().Name();
+            return !fare.IsActive();
+        });
+        if (level == StoryModeParams::kPatienceLevels) {
+            EXPECT_TRUE(said.starts_with("voice/soldier/jump")) << "he says why he jumps, not " << said;
+            EXPECT_TRUE(Hears("voice/courier/jump_passenger")) << "and the courier answers";
+        } else {
+            EXPECT_EQ(said.find("jump"), std::string::npos) << said;
+        }
         const float share = level < StoryModeParams::kPatienceLevels ? Params().moneyMultipliers[level] : 0;
         EXPECT_THAT(Coins() - before, AllOf(Ge(static_cast<int>(share * Params().MinMoney)),
                                             Le(static_cast<int>(share * Params().MaxMoney))));
@@ -307,10 +327,6 @@ TEST_F(DeliveriesTest, ParcelsAndMealsRideInTheBikesBoxAndTheirCustomersPinShows
 // the words of what he carries.
 TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesDeliversOrLoses) {
     const auto voices = [] { return &NodeAt("Voices").Require<platform::AudioSource>(); };
-    const auto hears = [&](const std::string& clip) {
-        return player.WaitUntil(
-            [&] { return voices()->IsPlaying() && voices()->Clip().Name().starts_with(clip); }, 10);
-    };
     for (const auto& [type, cargo] : {std::pair{KavexBox, "package"}, {KavexFood, "food"}}) {
         SCOPED_TRACE(cargo);
         if (type == KavexBox)
@@ -319,17 +335,17 @@ TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesDeliversOrLose
             Relaunch(type);
         SendCustomer();
         Play("pull-up");
-        EXPECT_TRUE(hears(platform::Format("voice/courier/{}_collect", cargo)));
+        EXPECT_TRUE(Hears(platform::Format("voice/courier/{}_collect", cargo)));
         Load(1);
         Play("wait 1\npull-up\nlead Porter DropOffArea/Centre\ntap DeliverButton");
-        EXPECT_TRUE(hears(platform::Format("voice/courier/{}_deliver", cargo)));
+        EXPECT_TRUE(Hears(platform::Format("voice/courier/{}_deliver", cargo)));
 
         // A line that comes while another is being said is let go, so this one waits for quiet.
         ASSERT_TRUE(player.WaitUntil([&] { return !voices()->IsPlaying(); }, 10));
         Load(1);
         Rack().DistanceCovered(2);
         Rack().DistanceCovered(Params().dropOffColorDistances[0]);
-        EXPECT_TRUE(hears(platform::Format("voice/courier/{}_lost", cargo)));
+        EXPECT_TRUE(Hears(platform::Format("voice/courier/{}_lost", cargo)));
     }
 }
 
