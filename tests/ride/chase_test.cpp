@@ -1,4 +1,5 @@
 #include "platform/content/schema.h"
+#include "ride/chase/bike_thief.h"
 #include "ride/chase/donkey.h"
 #include "ride/chase/runner_hero_controller.h"
 #include "ride/runs/gameplay.h"
@@ -35,7 +36,11 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
     Play("wait 5");
     EXPECT_EQ(Runner().X(), startX) << "he must wait for the window";
 
-    Play("tap PlainStartButton\nwait 1\npress WheelieButton\nuntil log Thief caught within 15");
+    Play("tap PlainStartButton\nwait 1");
+    const EnvironmentObject& thief = NodeAt("BikeThief").Require<BikeThief>();
+    EXPECT_NEAR(NodeAt("ThiefLanes").Position().y, Environment::Instance->lanes.at(thief.Lane()).y, 0.001f)
+        << "the thief rides on the road";
+    Play("press WheelieButton\nuntil log Thief caught within 15");
     EXPECT_TRUE(NodeAt("Donkey").IsUnder(Runner().GetNode()));
     player.ForgetLog();
     Play("wait 1\nexpect not log Thief caught");  // he falls once, however long they touch
