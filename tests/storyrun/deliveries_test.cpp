@@ -617,9 +617,10 @@ TEST_F(DeliveriesTest, ARiderWhomTheStoryLetsExitGoesOnWithTheSameRound) {
     Carry(SendFare("Soldier"));
     EndLegAfter(20, "{type: StopTheCameraAndLetHeroExit}");
     const platform::Ref<StoryHeroController> firstLeg = &Hero();
-    Play("until hidden BrakeButton\nexpect shown CinematicLines");
+    Play("until hidden BrakeButton\nexpect shown CinematicLines\nexpect hidden CoinsBoard/Board");
     Await([&] { return !firstLeg; });
     Play("until tappable BrakeButton\nexpect ridden 20\nexpect stored TUV-story_deliveries == 1");
+    Play("expect shown CoinsBoard/Board");
     Play("expect scene Story-Tehran\nexpect not rider carrying");
 }
 
