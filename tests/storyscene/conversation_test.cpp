@@ -261,6 +261,13 @@ TEST_F(ConversationTest, ARefusedTopicBringsTheQuestionsBack) {
         "RightButton");
 }
 
+// The entries come in one after another; one taken before the rest are in sends them away unseen.
+TEST_F(ConversationTest, EntriesNotYetInStayAwayOnceOneIsTaken) {
+    StartAt(0, 5);
+    Play("tap LessonMarker\ntap Question1");
+    EXPECT_FALSE(player.WaitUntil([] { return NodeAt("Question4/Slide").IsShown(); }, 1));
+}
+
 TEST_F(ConversationTest, TheMenusLastEntryLeavesItAndSoDoesEscape) {
     StartAt(0, 5);
     Play(
