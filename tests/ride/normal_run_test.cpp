@@ -5,6 +5,7 @@
 #include "ride/camera/camera_manager.h"
 #include "ride/hud/gameplay_ui.h"
 #include "ride/indicators/danger_indicator.h"
+#include "ride/passengers/animated_companion.h"
 #include "ride/passengers/companion.h"
 #include "ride/riders/hero_lane_manager.h"
 #include "ride/stunts/move_balance_panel.h"
@@ -316,6 +317,23 @@ TEST_F(NormalRun, AnEndlessPassengerHasNoMarkerAndNeverGetsOff) {
     passenger.donotCountMeters = true;
     Play("wait 55\nexpect hidden PassengerMarker");
     EXPECT_TRUE(Hero().HasCompanion());
+}
+
+// Mum, riding pillion in the story, strikes the pose of a stunt she allows, and drops it as soon as her son
+// does, here by changing lane.
+TEST_F(NormalRun, APillionJoinsInAStuntSheAllowsAndLeavesItWithTheRider) {
+    Play(
+        "store TUV-story_main-story 2.0\ninclude shared/main-menu.play\ntap StartButton\n"
+        "until shown StartOffersWindow\ntap PlainStartButton\nuntil shown Controls");
+    ASSERT_TRUE(player.WaitUntil([] { return Hero().HasCompanion(); }, 10));
+    const auto pillions = platform::World::Current().Root().GetAllInChildren<AnimatedCompanion>();
+    ASSERT_EQ(pillions.size(), 1u);
+    const auto& pose = pillions.front()->GetNode().Require<platform::Animator>();
+    ASSERT_TRUE(Hero().DoMove(1));
+    EXPECT_EQ(pose.GetFloat("move"), 1);
+    Play("swipe down\nwait 0.3");
+    EXPECT_FALSE(Hero().IsDoingMove());
+    EXPECT_EQ(pose.GetFloat("move"), 0);
 }
 
 TEST_F(NormalRun, AStoryExitLetsEvenABrakingRiderLeaveTheCameraBehind) {
