@@ -21,10 +21,12 @@ class StoryStreetTest : public StoryTest {};
 
 TEST_F(StoryStreetTest, CourierAndCameraStopAtTheEndOfThePlace) {
     StartAt(0, 0);
-    Play("press LeftButton\npress RightButton\nwait 5\nrelease");
-    EXPECT_NEAR(Courier().X(), -21, 0.1);
-    EXPECT_TRUE(Story_GamePlay::Instance->MyCamera->IsInCamera({-22.4f, 0}));
-    EXPECT_FALSE(Story_GamePlay::Instance->MyCamera->IsInCamera({-22.6f, 0}));
+    for (const float end : {1.f, -1.f}) {
+        Play(end > 0 ? "press RightButton\nwait 15\nrelease" : "press LeftButton\nwait 15\nrelease");
+        EXPECT_NEAR(Courier().X(), 21 * end, 0.1);
+        EXPECT_TRUE(Story_GamePlay::Instance->MyCamera->IsInCamera({22.4f * end, 0})) << end;
+        EXPECT_FALSE(Story_GamePlay::Instance->MyCamera->IsInCamera({22.6f * end, 0})) << end;
+    }
 
     platform::Screen::SetSize({2340, 1080});
     player.Wait(2);
