@@ -186,6 +186,28 @@ TEST_F(StoryStreetTest, TheFirstBikeBoughtIsTheOneParkedInTheStreet) {
     EXPECT_EQ(NodeAt("ParkedBike/Stand").Children().size(), 1u);
 }
 
+// After the film and the talk of the first bike, the street is set for its first ride behind the black
+// page, and the courier waits for it to lift.
+TEST_F(StoryStreetTest, TheCourierStaysPutWhileTheStreetIsSetForTheFirstRide) {
+    StartAt(0, 10, 350);
+    Play("tap ScooterMarker");
+    ReadToTheEnd();
+    Play("tap ShopPage/BuyButton\nuntil shown Film\nuntil hidden Film within 30");
+    ReadToTheEnd();
+    Play("until shown BlackLoading within 3");
+    bool wasFree = false;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            if (!NodeAt("BlackLoading").IsShown()) return true;
+            wasFree |= IsFree();
+            return false;
+        },
+        5));
+    EXPECT_FALSE(wasFree);
+    Play("wait 0.5");
+    EXPECT_TRUE(IsFree()) << "and walks on once it has lifted";
+}
+
 TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
     const std::string openPage =
         "tap WorkMarker\ntap MessageBox/YesButton\nuntil tappable PassengersButton\n";
