@@ -64,6 +64,8 @@ TEST_F(HighwaysTest, ARailEndsAtItsLengthAndFencesOffTheOncomingLanes) {
     RideInto(Environments::Autobaan);
     NodeAt("GuardRail").Require<GuardRail>().Activate(100, 2, 20);
     EXPECT_NEAR(NodeAt("GuardRail/Loop6").LocalPosition().x, 17.82f, 0.001f);
+    EXPECT_EQ(NodeAt("GuardRail/Loop6").LocalPosition().y, NodeAt("GuardRail/Loop1").LocalPosition().y)
+        << "it runs level";
     EXPECT_FALSE(NodeAt("GuardRail/Loop7").IsShown());
     EXPECT_NEAR(NodeAt("GuardRail/EndCap").LocalPosition().x, 20.14f, 0.001f);
     // It fences off the whole of its length, from its first cap to its last.
