@@ -247,6 +247,25 @@ TEST_F(DeliveriesTest, ACustomerTurnsToTheRider) {
     }
 }
 
+// He hands the parcel over beside the bike, on the side of the street that he came from.
+TEST_F(DeliveriesTest, ACustomerComesToTheBikeFromHisSideOfTheStreet) {
+    StartRun(KavexBox);
+    for (const int lane : {0, 3}) {
+        SCOPED_TRACE(lane);
+        const int parcels = Hero().PackagesCount();
+        const auto& customer = SendCustomer(8, lane);
+        const float street = Street().lanes[Hero().Lane()].y;
+        const bool isFromAbove = customer.GetNode().Position().y > street;
+        Play("pull-up");
+        Await([&] { return Hero().PackagesCount() > parcels; });
+        const float offset = customer.GetNode().Position().y - street;
+        EXPECT_EQ(offset > 0, isFromAbove) << offset;
+        EXPECT_NEAR(std::abs(offset), 0.5f, 0.1f);
+        Await([&] { return !customer.IsActive(); });
+        Play("wait 1");
+    }
+}
+
 TEST_F(DeliveriesTest, ACustomerSentAgainStandsAsNewAndOneWhoWasPassedByStillComes) {
     StartRun(KavexBox);
     auto& customer = SendCustomer(8, 3);
