@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "ride/riders/hero_controller.h"
 #include "ride/runs/gameplay.h"
+#include "shell/helpers/strings.h"
 #include "shell/scenes/scene.h"
 #include "support/economy_test.h"
 
@@ -83,6 +84,12 @@ TEST_F(StoreTest, EachListShowsItsLastItem) {
         const std::string last = "Slot " + std::to_string(items.size() - 1);
         Play("until tappable \"" + last + "\" within 5");
         EXPECT_EQ(NodeAt(last + "/Title").Require<platform::Text>().GetText(), items.back()->name.Shaped());
+        // with the little note that goes with it, if it has one
+        const std::string note(Trim(items.back()->extraDescription));
+        EXPECT_EQ(NodeAt(last + "/Tag").IsShown(), !note.empty());
+        if (!note.empty()) {
+            EXPECT_EQ(NodeAt(last + "/Tag/Words").Require<platform::Text>().GetText(), note);
+        }
     }
 }
 
