@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/screen.h"
 #include "platform/ui/box.h"
@@ -206,6 +207,22 @@ TEST_F(StoryStreetTest, TheCourierStaysPutWhileTheStreetIsSetForTheFirstRide) {
     EXPECT_FALSE(wasFree);
     Play("wait 0.5");
     EXPECT_TRUE(IsFree()) << "and walks on once it has lifted";
+}
+
+// Whoever the courier talks to turns to him and talks, and goes back to how he stood once they are done.
+TEST_F(StoryStreetTest, TheOneHeTalksToTurnsToHimAndBackAfterwards) {
+    StartAt(0, 10, 350);
+    platform::Node& mechanic = NodeAt("Cast/Mechanic");
+    const auto& figure = mechanic.Require<platform::Animator>();
+    mechanic.SetLocalScale(mechanic.LocalScale() * platform::Vector2{-1, 1});  // busy at the far wall
+    const platform::Vector2 stance = mechanic.LocalScale();
+    Play("tap ScooterMarker\nuntil shown Talk\nwait 0.5");
+    EXPECT_TRUE(figure.GetBool("talk"));
+    EXPECT_EQ(mechanic.LocalScale().x > 0, Courier().X() > mechanic.X()) << "he faces the courier";
+    ReadToTheEnd();
+    Play("wait 0.5");
+    EXPECT_FALSE(figure.GetBool("talk"));
+    EXPECT_EQ(mechanic.LocalScale(), stance);
 }
 
 TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
