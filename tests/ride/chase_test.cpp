@@ -36,7 +36,7 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
     Play("wait 5");
     EXPECT_EQ(Runner().X(), startX) << "he must wait for the window";
 
-    Play("tap PlainStartButton\nwait 1");
+    Play("tap PlainStartButton\nwait 1\nexpect shown StoryPanel");  // with the goal of the chase
     const EnvironmentObject& thief = NodeAt("BikeThief").Require<BikeThief>();
     EXPECT_NEAR(NodeAt("ThiefLanes").Position().y, Environment::Instance->lanes.at(thief.Lane()).y, 0.001f)
         << "the thief rides on the road";

@@ -177,6 +177,15 @@ TEST_F(DeliveriesTest, AFaresPleaStaysUpWhileItsBarEmptiesOverEachStretchAndFill
     }
 }
 
+TEST_F(DeliveriesTest, AFaresPleaGoesWithACrash) {
+    StartRun(KavexBike);
+    auto& fare = SendFare("Soldier");
+    Carry(fare);
+    Play("until shown TextBubble within 30");
+    Hero().Crash(nullptr);
+    Play("wait 0.5\nexpect hidden TextBubble");
+}
+
 TEST_F(DeliveriesTest, AFareAboardLeansWithTheBrakeAndTheWheelie) {
     StartRun(KavexBike);
     auto& fare = SendFare("Soldier");
