@@ -15,6 +15,7 @@
 #include "storyrun/delivery/hud/packages_indicator.h"
 #include "storyrun/delivery/rider/story_hero_controller.h"
 #include "storyrun/delivery/story_mode_game_play.h"
+#include "storyrun/delivery/street/drop_off_area.h"
 #include "storyrun/delivery/street/story_gameplay_environment.h"
 #include "storyrun/delivery/street/story_mode_hitchhiker.h"
 #include "storyrun/line/story_line.h"
@@ -407,6 +408,24 @@ TEST_F(DeliveriesTest, TheBikeStaysParkedWhenACustomerAndADueParcelMeetAtOneStop
 }
 
 // Nothing of the last errand on foot is left on the screen, to be tapped while he jumps off.
+// The door's bay counts the courier in from half a metre around it.
+TEST_F(DeliveriesTest, TheBayTakesInWhoeverStandsOnItOrJustBesideIt) {
+    StartRun(KavexBox);
+    DropOffArea& bay = *Street().dropOffArea;
+    bay.Activate({40, -3, 0}, 3, DropOffArea::COLORTYPES::Green);
+    const platform::Vector3 at = bay.GetNode().Position();
+    const struct {
+        float x, y;
+        bool isIn;
+    } kPlaces[] = {{-0.4f, 0, true},   {-0.6f, 0, false},   {3.4f, 0, true},     {3.6f, 0, false},
+                   {1.5f, 0.4f, true}, {1.5f, -0.4f, true}, {1.5f, 0.6f, false}, {1.5f, -0.6f, false}};
+    for (const auto& [x, y, isIn] : kPlaces) {
+        EXPECT_EQ(bay.IsInArea(at + platform::Vector3{x, y, 0}), isIn) << x << ", " << y;
+    }
+    bay.Deactivate();
+    EXPECT_FALSE(bay.IsInArea(at + platform::Vector3{1.5f, 0, 0})) << "once it has gone";
+}
+
 TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
     StartRun(KavexBox);
     for (int parcel = 0; parcel < 2; ++parcel) {
