@@ -284,6 +284,14 @@ TEST_F(QuestsTest, EachRoundStartedAndEachPassengerSetDownCountOnce) {
     EXPECT_THAT(Progress(), ElementsAre(2, 2, 2));
 }
 
+TEST_F(QuestsTest, EachHornCountsOnce) {
+    Boot();
+    UseQuests("[{type: Horn, param: [5]}, {type: HornOneGame, param: [5]}, {type: PlayGames, param: [5]}]");
+    Quests().Horn(false);
+    Quests().Horn(false);
+    EXPECT_THAT(Progress(), ElementsAre(2, 2, 0));
+}
+
 TEST_F(QuestsTest, TheLevelStopsAtTheLastTitle) {
     Boot("store TUV-_level 999\nstore TUV-_xp 999999\nstore TUV-qv0 9999.0");
     OpenPanel();
