@@ -208,6 +208,8 @@ TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuest
     Play(
         "tap AcceptButton\ntap AcceptButton\nuntil stored TUV-q0 == 3\nexpect stored TUV-_xp == 300\nexpect "
         "stored TUV-_level == 2");
+    Play("expect text NewSheet/Heading \"مأموریت‌های تازه\"");  // "new quests", over the
+                                                                                // sheet that brings them
     Play("tap-at 500 0\nuntil shown NextButton");
     EXPECT_EQ(platform::Time::Scale(), 1);
     Play("tap NextButton\nuntil hidden QuestsDonePanel within 2");
