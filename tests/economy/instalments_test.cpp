@@ -138,6 +138,15 @@ TEST_F(InstalmentsTest, AnItemOnInstalmentsIsWornWhenTappedUntilAPaymentIsOverdu
         "hidden \"Slot 0/ForSale\"\nexpect shown \"Slot 3/ForSale\"\ntap \"Slot 4\"");
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
 
+    // In the round that its payment is due in, it says so and may still be worn.
+    Me().ItemSelected(StoreCategories::Bikes, 0);
+    Play("store TUV-morgage_rounds 0\nrestart\nuntil tappable NormalButton");
+    StoreController::OpenAt(StoreCategories::Bikes, 4);
+    Play(
+        "until scene 1-Bikes\ntap BikesButton\nexpect shown \"Slot 4/PaymentDue\"\ntap \"Slot 4\"\nwait 1\n"
+        "expect hidden CurrentMorgageWindow");
+    EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
+
     Me().ItemSelected(StoreCategories::Bikes, 0);
     Play("store TUV-morgage_rounds -1\nrestart\nuntil tappable NormalButton");
     StoreController::OpenAt(StoreCategories::Bikes, 4);
