@@ -100,6 +100,7 @@ protected:
     void Carry(StoryModeHitchhiker& fare) {
         Play("pull-up");
         Await([&] { return fare.State() == StoryModeHitchhiker::States::OnBoarding; });
+        EXPECT_FALSE(fare.GetNode().Find("FareMarker")->IsShown()) << "his marker goes as he comes";
         EXPECT_GT(fare.GetNode().LocalScale().x, 0) << "he jumps on facing forwards";
         const float street = Street().lanes[Hero().Lane()].y;
         float farthestOff = 0;
