@@ -201,8 +201,12 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInIts
     EXPECT_TRUE(Road().CanChangeLaneTo(3, 121, 123));
     EXPECT_EQ(Road().GetObstaclesInTheWay(3, 100, 102).size(), 1u);
 
-    // Nothing is drawn behind the far wall, but the road shows through the tunnel's floor.
+    // Nothing is drawn behind the far wall, but the road shows through the tunnel's floor; before its mouth
+    // the sky still shows.
     const platform::Node& sky = NodeAt("Scenery/Sky/Gradient");
+    while (Road().View().Right() < 70) player.Step();
+    ASSERT_LT(Road().View().Left(), 55);
+    EXPECT_EQ(TimesDrawn(sky), 1);
     RideTo(90);
     EXPECT_EQ(TimesDrawn(sky), 0);
     EXPECT_GT(TimesDrawn(NodeAt("Scenery/Road/Tile1")), 0);
