@@ -4,6 +4,7 @@
 #include "economy/quests/quest_manager.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "shell/windows/common_ui.h"
 #include "support/economy_test.h"
 
@@ -17,7 +18,9 @@ TEST_F(CoinsTest, TheCounterAddsUpQuickChangesAndCountsDuringAPause) {
     const CoinsBoard& board = *CoinsBoard::Instance;
     Me().AddCoins(10);
     Me().AddCoins(10);
+    const auto changeColour = [] { return NodeAt("CoinsBoard/Change").Require<platform::Text>().GetColor(); };
     Play("wait 0.1\nexpect text CoinsBoard/Change +20");
+    const platform::Color gain = changeColour();
     EXPECT_LT(board.DisplayingCoins(), 1520);
     Play("wait 2");
     EXPECT_EQ(board.PlusAmount(), 0);
@@ -25,6 +28,7 @@ TEST_F(CoinsTest, TheCounterAddsUpQuickChangesAndCountsDuringAPause) {
     platform::Time::SetScale(0);
     Me().AddCoins(-1200);
     Play("wait 1\nexpect text CoinsBoard/Change -1,200");
+    EXPECT_NE(changeColour(), gain) << "a loss is told in another colour than a gain";
     EXPECT_EQ(board.DisplayingCoins(), 320);
     Me().SetCoins(1500000);
     Play("wait 1\nexpect text CoinsBoard/Label 999,999");
