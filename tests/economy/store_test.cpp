@@ -132,6 +132,13 @@ TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
         painted += sprite && sprite->GetColor() == StoreDB::Instance->Bikes()[0].colors[1].color;
     });
     EXPECT_GT(painted, 0);
+
+    // A bike with fewer paints shows only its own tins.
+    ASSERT_EQ(StoreDB::Instance->Bikes()[0].colors.size(), 5u);
+    ASSERT_EQ(StoreDB::Instance->Bikes()[1].colors.size(), 4u);
+    Play("expect shown Paint4");
+    Me().ItemSelected(StoreCategories::Bikes, 1);
+    Play("wait 0.5\nexpect shown Paint3\nexpect hidden Paint4");
 }
 
 TEST_F(StoreTest, TheBlackboardMeasuresTheBikeOnShowAgainstTheBestInEachRespect) {
