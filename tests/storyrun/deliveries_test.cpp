@@ -176,6 +176,12 @@ TEST_F(DeliveriesTest, AFaresPleaStaysUpWhileItsBarEmptiesOverEachStretchAndFill
         Await([&] { return Hero().X() >= start + Params().dropOffColorDistances[level] / 2; });
         EXPECT_NEAR(PatienceBar(), 0.5f, 0.02f);
         Play("expect shown TextBubble");  // his words stay while the bike rides on
+        // over his head
+        const platform::Vector3 head = fare.GetNode().Position() + platform::Vector3{0, 1.5f, 0};
+        const float above =
+            Street().GetScreenPos(head).y - Street().GetScreenPos(fare.GetNode().Position()).y;
+        const float bubble = NodeAt("TextBubble").LocalPosition().y - Street().GetScreenPos(head).y;
+        EXPECT_GT(bubble * above, 0);
     }
 }
 
