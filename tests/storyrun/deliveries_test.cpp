@@ -264,8 +264,8 @@ TEST_F(DeliveriesTest, ACustomerTurnsToTheRider) {
     }
 }
 
-// He hands the parcel over beside the bike, on the side of the street that he came from.
-TEST_F(DeliveriesTest, ACustomerComesToTheBikeFromHisSideOfTheStreet) {
+// He hands the parcel over beside the bike, on the side of the street that he came from, and says something.
+TEST_F(DeliveriesTest, ACustomerComesToTheBikeFromHisSideOfTheStreetWithAWord) {
     StartRun(KavexBox);
     for (const int lane : {0, 3}) {
         SCOPED_TRACE(lane);
@@ -278,6 +278,10 @@ TEST_F(DeliveriesTest, ACustomerComesToTheBikeFromHisSideOfTheStreet) {
         const float offset = customer.GetNode().Position().y - street;
         EXPECT_EQ(offset > 0, isFromAbove) << offset;
         EXPECT_NEAR(std::abs(offset), 0.5f, 0.1f);
+        const auto* voice = customer.GetNode().GetInChildren<platform::AudioSource>();
+        ASSERT_TRUE(voice);
+        EXPECT_TRUE(voice->IsPlaying() && voice->Clip().Name().find("give_package") != std::string::npos)
+            << "he has a word as he hands it over";
         Await([&] { return !customer.IsActive(); });
         Play("wait 1");
     }
