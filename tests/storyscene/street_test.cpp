@@ -81,14 +81,27 @@ TEST_F(StoryStreetTest, TheSkyCycleLooksUpAtDriftingCloudsAndBackWithoutShowingT
 TEST_F(StoryStreetTest, EachCarIsHeardAsItPassesTheCourier) {
     StartAt(0, 0);
     const auto& sound = NodeAt("Alley/Road").Require<platform::AudioSource>();
-    ASSERT_TRUE(player.WaitUntil([&] { return sound.IsPlaying(); }, 30));
-    float nearest = 100;
-    for (const char* car : {"Alley/Road/Car1", "Alley/Road/Car2", "Alley/Road/Car3"}) {
-        if (NodeAt(car).IsShown()) nearest = std::min(nearest, std::abs(NodeAt(car).X() - Courier().X()));
-    }
-    EXPECT_LT(nearest, 7.2f);
-    ASSERT_TRUE(player.WaitUntil([&] { return !sound.IsPlaying(); }, 30));
-    EXPECT_TRUE(player.WaitUntil([&] { return sound.IsPlaying(); }, 30)) << "and so is the next car";
+    const auto nearest = [] {
+        float metres = 100;
+        for (const char* car : {"Alley/Road/Car1", "Alley/Road/Car2", "Alley/Road/Car3"}) {
+            if (NodeAt(car).IsShown()) metres = std::min(metres, std::abs(NodeAt(car).X() - Courier().X()));
+        }
+        return metres;
+    };
+    // Each time the sound sets in, a car is just passing him.
+    int heard = 0;
+    bool wasPlaying = sound.IsPlaying();
+    player.WaitUntil(
+        [&] {
+            if (sound.IsPlaying() && !wasPlaying) {
+                ++heard;
+                EXPECT_LT(nearest(), 7.2f) << "car " << heard;
+            }
+            wasPlaying = sound.IsPlaying();
+            return false;
+        },
+        60);
+    EXPECT_GE(heard, 2) << "and so is the next car";
 }
 
 TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
