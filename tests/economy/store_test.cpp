@@ -170,6 +170,7 @@ TEST_F(StoreTest, QuickChangesOfCategoryLeaveOneSection) {
         "wait 1\nexpect scene 4-Extra\nexpect not scene 2-Clothes\nexpect not scene 3-BarberShop\nexpect "
         "hidden PreviewButton");
     EXPECT_EQ(platform::World::Current().Root().GetAllInChildren<StoreSectionBase>().size(), 1u);
+    Play("expect hidden SectionLoading");
 }
 
 TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {

@@ -69,7 +69,8 @@ TEST(DownloadedFormats, GiftReplies) {
         {"done\n1\n2\nno end", std::nullopt},
         {"done\n1\n99999999999\n---", std::nullopt},
         {"done\n-1\n-500\n---", std::nullopt},
-        {"done\n-1\n0\n---", std::nullopt}};
+        {"done\n-1\n0\n---", std::nullopt},
+        {"done\n-1\n1\n---", Gifts{{-1, 1, ""}}}};
     for (const auto& [reply, gifts] : cases) EXPECT_EQ(ParseGiftReply(reply), gifts) << reply;
 }
 
