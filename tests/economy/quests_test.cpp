@@ -156,9 +156,15 @@ TEST_F(QuestsTest, CrashesCountByObstacleAndDistanceAndTheTextAgrees) {
     Quests().Crash(301, {3});
     EXPECT_THAT(Progress(), ElementsAre(1, 2, 1));
 
-    const std::string obstacle = Quests().GetNode().Require<QuestTextTranslator>().GetObstacleName(4);
+    const auto& names = Quests().GetNode().Require<QuestTextTranslator>();
     EXPECT_THAT(Quests().Item(0).GetDescriptionText(),
-                testing::AllOf(testing::HasSubstr(obstacle), testing::HasSubstr("250")));
+                testing::AllOf(testing::HasSubstr(names.GetObstacleName(4)), testing::HasSubstr("250"),
+                               testing::Not(testing::HasSubstr(names.GetObstacleName(250))),
+                               testing::Not(testing::HasSubstr(names.GetObstacleName(9)))));
+    // Only the obstacle is named: the figures stay figures.
+    EXPECT_THAT(Quests().Item(1).GetDescriptionText(),
+                testing::AllOf(testing::HasSubstr("251"), testing::HasSubstr("300"),
+                               testing::Not(testing::HasSubstr(names.GetObstacleName(251)))));
 }
 
 TEST_F(QuestsTest, EachNearMissCountsOnceAndByWhatWasPassed) {
