@@ -250,7 +250,9 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
          "tap BuyBikeButton\nexpect hidden BuyBikeButton");
     EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
     // Choosing the scooter that he owns already puts its choose button away.
-    Play("tap PreviousBike\ntap PreviousBike\ntap SelectButton\nexpect hidden SelectButton");
+    Play(
+        "tap PreviousBike\ntap PreviousBike\nexpect not tappable PreviousBike\ntap SelectButton\nexpect "
+        "hidden SelectButton");
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
 }
 
