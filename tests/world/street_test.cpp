@@ -178,31 +178,36 @@ TEST_F(Street, EverythingIsSentInFromBeyondTheView) {
     EXPECT_GT(kinds["car"], 5);
 }
 
+// Whether what stands there reaches just into the view or stands a little beyond it.
 TEST_F(Street, NothingIsSentOntoWhatAlreadyStandsJustBeyondTheView) {
     StartRun();
     SendOnly("{obstaclesDistance: 1}");
-    std::vector<Obstacle*> standing;
-    for (const std::string name : {"Barrier", "Bin", "Cones", "SandHeap"}) {
-        auto& obstacle = NodeAt("Tehran/" + name).Require<Obstacle>();
-        obstacle.Activate(Road().View().Right() + 3, static_cast<int>(standing.size()));
-        standing.push_back(&obstacle);
-    }
-    const auto sentBesides = [&] {
-        int sent = 0;
-        for (const auto& obstacle : Road().GetNode().GetAllInChildren<Obstacle>()) {
-            if (!obstacle->IsActive() || std::ranges::count(standing, obstacle.Get())) continue;
-            ++sent;
-            obstacle->Deactivate();
+    float metres = 1000;
+    for (const float beyond : {3.f, 0.3f}) {
+        SCOPED_TRACE(beyond);
+        std::vector<Obstacle*> standing;
+        for (const std::string name : {"Barrier", "Bin", "Cones", "SandHeap"}) {
+            auto& obstacle = NodeAt("Tehran/" + name).Require<Obstacle>();
+            obstacle.Activate(Road().View().Right() + beyond, static_cast<int>(standing.size()));
+            standing.push_back(&obstacle);
         }
-        return sent;
-    };
-    for (int send = 1; send <= 20; ++send) {
-        StepAt(1000 + static_cast<float>(send));
-        EXPECT_EQ(sentBesides(), 0) << "at " << send;
+        const auto sentBesides = [&] {
+            int sent = 0;
+            for (const auto& obstacle : Road().GetNode().GetAllInChildren<Obstacle>()) {
+                if (!obstacle->IsActive() || std::ranges::count(standing, obstacle.Get())) continue;
+                ++sent;
+                obstacle->Deactivate();
+            }
+            return sent;
+        };
+        for (int send = 1; send <= 20; ++send) {
+            StepAt(++metres);
+            EXPECT_EQ(sentBesides(), 0) << "at " << send;
+        }
+        for (Obstacle* obstacle : standing) obstacle->Deactivate();
+        StepAt(++metres);
+        EXPECT_EQ(sentBesides(), 1) << "the street is clear again";
     }
-    for (Obstacle* obstacle : standing) obstacle->Deactivate();
-    StepAt(1021);
-    EXPECT_EQ(sentBesides(), 1) << "the street is clear again";
 }
 
 TEST_F(Street, NothingIsSentOntoThePadOrTheTwentyMetresAfterIt) {
