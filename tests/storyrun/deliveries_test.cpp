@@ -277,6 +277,8 @@ TEST_F(DeliveriesTest, ACustomerComesToTheBikeFromHisSideOfTheStreetWithAWord) {
         Await([&] { return Hero().PackagesCount() > parcels; });
         const float offset = customer.GetNode().Position().y - street;
         EXPECT_EQ(offset > 0, isFromAbove) << offset;
+        EXPECT_EQ(customer.GetNode().Position().z > Hero().LaneManager().GetNode().Position().z, isFromAbove)
+            << "behind the bike from the far side, before it from the near side";
         EXPECT_NEAR(std::abs(offset), 0.5f, 0.1f);
         const auto* voice = customer.GetNode().GetInChildren<platform::AudioSource>();
         ASSERT_TRUE(voice);
