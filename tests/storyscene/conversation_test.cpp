@@ -261,11 +261,14 @@ TEST_F(ConversationTest, ARefusedTopicBringsTheQuestionsBack) {
         "RightButton");
 }
 
-// The entries come in one after another; one taken before the rest are in sends them away unseen.
-TEST_F(ConversationTest, EntriesNotYetInStayAwayOnceOneIsTaken) {
+// The entries come in one after another; one taken before the rest are in sends them away unseen, and one
+// taken later sends away all the others, the first as well.
+TEST_F(ConversationTest, EntriesNotYetInStayAwayOnceOneIsTakenAndTheRestGoWithIt) {
     StartAt(0, 5);
     Play("tap LessonMarker\ntap Question1");
     EXPECT_FALSE(player.WaitUntil([] { return NodeAt("Question4/Slide").IsShown(); }, 1));
+    ReadToTheEnd();
+    Play("until tappable Question4\ntap Question2\nwait 1\nexpect hidden Question1/Slide");
 }
 
 TEST_F(ConversationTest, TheMenusLastEntryLeavesItAndSoDoesEscape) {
