@@ -197,7 +197,10 @@ TEST_F(StoryStreetTest, TheFirstBikeBoughtIsTheOneParkedInTheStreet) {
     ReadToTheEnd();
     Play("tap ShopPage/BuyButton\nuntil shown Film");
     EXPECT_FALSE(before) << "the old one has gone";
-    EXPECT_EQ(NodeAt("ParkedBike/Stand").Children().size(), 1u);
+    ASSERT_EQ(NodeAt("ParkedBike/Stand").Children().size(), 1u);
+    const platform::Node& parked = *NodeAt("ParkedBike/Stand").Children().at(0);
+    EXPECT_EQ(parked.LocalScale(), (platform::Vector2{1, 1})) << "at its own size";
+    EXPECT_EQ(parked.LocalPosition(), (platform::Vector3{})) << "on its stand";
 }
 
 // After the film and the talk of the first bike, the street is set for its first ride behind the black
