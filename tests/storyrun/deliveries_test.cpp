@@ -212,6 +212,11 @@ TEST_F(DeliveriesTest, ASecondFareIsRefusedWhileTheSeatIsTakenAndBoardsAsSoonAsI
     StartRun(KavexBike);
     auto& first = SendFare("Student");
     EXPECT_EQ(NodeAt("Student/FareMarker").Opacity(), 1);
+    player.Step();
+    // Its words read the right way round, however he faces, and unstretched.
+    const platform::Transform marker = NodeAt("Student/FareMarker").WorldTransform();
+    EXPECT_GT(marker.xAxis.x, 0);
+    EXPECT_FLOAT_EQ(marker.yAxis.y, marker.xAxis.x);
     Carry(first);
     Play("wait 2");
     auto& second = SendFare("Villager");
