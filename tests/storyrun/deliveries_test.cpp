@@ -278,8 +278,18 @@ TEST_F(DeliveriesTest, ACustomerComesToTheBikeFromHisSideOfTheStreetWithAWord) {
         const auto& customer = SendCustomer(8, lane);
         const float street = Street().lanes[Hero().Lane()].y;
         const bool isFromAbove = customer.GetNode().Position().y > street;
-        Play("pull-up");
-        Await([&] { return Hero().PackagesCount() > parcels; });
+        // He walks there, a little each step.
+        Play("press BrakeButton");
+        float longestStride = 0;
+        platform::Vector3 last = customer.GetNode().Position();
+        Await([&] {
+            const platform::Vector3 now = customer.GetNode().Position();
+            longestStride = std::max(longestStride, (now - last).XY().Length());
+            last = now;
+            return Hero().PackagesCount() > parcels;
+        });
+        EXPECT_LT(longestStride, 0.3f);
+        Play("release");
         const float offset = customer.GetNode().Position().y - street;
         EXPECT_EQ(offset > 0, isFromAbove) << offset;
         EXPECT_EQ(customer.GetNode().Position().z > Hero().LaneManager().GetNode().Position().z, isFromAbove)
