@@ -7,8 +7,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/template.h"
 #include "platform/core/log.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/game_controller.h"
+#include "shell/players/user.h"
 #include "storyscene/dialog/dialog_side.h"
 #include "support/game_test.h"
 
@@ -45,6 +47,15 @@ TEST_F(DialogTest, ALineAppearsFromItsRightEndAndATapCompletesItBeforeGoingOn) {
     Play("wait 3\ntap DialogScreen\nuntil shown Right/Line within 2\nexpect hidden Me");
     Play("while scene Dialog within 20\nkey Space\nend");
     EXPECT_EQ(endings, 1);
+}
+
+// In the call the courier's portrait wears what the player chose.
+TEST_F(DialogTest, TheCouriersPortraitWearsTheChosenShirt) {
+    CallMother();
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 1);
+    Play("until shown Right/Line\ntap DialogScreen\nwait 1\ntap DialogScreen\nuntil shown Left/Me within 1");
+    EXPECT_EQ(NodeAt("Left/Me").Find("Shirt")->Require<platform::Image>().GetPicture(),
+              platform::Picture::Find("clothes/shirt_football/torso"));
 }
 
 // The first line has two rows and a voice. Typing goes from one row to the next and stops there, so the next
