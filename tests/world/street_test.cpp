@@ -433,12 +433,17 @@ TEST_F(Street, TheHornClearsTheLane) {
     EXPECT_TRUE(Hero().IsAlive());
 }
 
-TEST_F(Street, ASirenClearsTheLaneAheadAndKeepsCarsOutOfIt) {
+TEST_F(Street, ASirenClearsTheLaneAheadAndKeepsCarsOutOfItButOnlyWhileItSounds) {
     StartRun("store TUV-selectedItemOnCat5 12");  // the siren bike
     Hero().isMoving = false;
+    const Car& ahead = Put<Car>("Car 1", 15);
+    // Silent, it hurries nobody.
+    Play("wait 1");
+    const float before = ahead.X();
+    Play("wait 1");
+    EXPECT_LT(ahead.X() - before, 6);
     Play("tap HornButton");
     ASSERT_TRUE(Hero().IsSirenAlarmOn());
-    const Car& ahead = Put<Car>("Car 1", 15);
     const Car& beside = Put<Car>("Car 2", 4, Hero().Lane() - 1);
     Put("Barrier", 12, Hero().Lane() - 1);
     Play("wait 4");
