@@ -141,13 +141,19 @@ TEST_F(DeliveriesTest, AFarePaysLessTheLongerHeWaitsAndNothingOnceHeHasJumped) {
         EXPECT_EQ(Hero().CurrentHitchhiker(), &fare) << "not there yet";
 
         Await([&] { return fare.Level() == level; });
+        // One speaks at a time, so the courier's farewell would be lost over the fare's plea.
+        const auto& voices = NodeAt("Voices").Require<platform::AudioSource>();
+        if (level < StoryModeParams::kPatienceLevels) {
+            Play("wait 0.2");
+            Await([&] { return !voices.IsPlaying(); });
+            ASSERT_EQ(fare.Level(), level);
+        }
         Play("pull-up");
         // The last of his lines said as he gets off.
-        std::string said;
-        const auto& voices = NodeAt("Voices").Require<platform::AudioSource>();
+        std::string said, answered;
         Await([&] {
-            if (voices.IsPlaying() && !voices.Clip().Name().starts_with("voice/courier"))
-                said = voices.Clip().Name();
+            if (voices.IsPlaying())
+                (voices.Clip().Name().starts_with("voice/courier") ? answered : said) = voices.Clip().Name();
             return !fare.IsActive();
         });
         if (level == StoryModeParams::kPatienceLevels) {
@@ -155,6 +161,9 @@ TEST_F(DeliveriesTest, AFarePaysLessTheLongerHeWaitsAndNothingOnceHeHasJumped) {
             EXPECT_TRUE(Hears("voice/courier/jump_passenger")) << "and the courier answers";
         } else {
             EXPECT_EQ(said.find("jump"), std::string::npos) << said;
+            // and the courier sees him off in words that fit how long he waited
+            const std::string farewell = platform::Format("voice/courier/reach_passenger{}", level);
+            EXPECT_TRUE(answered.starts_with(farewell) || Hears(farewell)) << answered;
         }
         const float share = level < StoryModeParams::kPatienceLevels ? Params().moneyMultipliers[level] : 0;
         EXPECT_THAT(Coins() - before, AllOf(Ge(static_cast<int>(share * Params().MinMoney)),
