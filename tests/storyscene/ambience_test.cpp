@@ -83,7 +83,7 @@ TEST_F(StoryAmbienceTest, AFarLayerFollowsTheCameraNearItsPlace) {
     }
 }
 
-TEST_F(StoryAmbienceTest, TheLoopOfThePlaceFadesInAndTheOtherFadesOutAndStops) {
+TEST_F(StoryAmbienceTest, TheLoopOfThePlaceFadesInAndPlaysOnAndTheOtherFadesOutAndStops) {
     Open(R"(
 - name: Ambience
   Story_AmbientSfx: {Others: [{Source: Street, Type: Street}, {Source: Indoors, Type: KhoneVelgo}]}
@@ -97,6 +97,7 @@ TEST_F(StoryAmbienceTest, TheLoopOfThePlaceFadesInAndTheOtherFadesOutAndStops) {
     ambience.PlayOther(Story_AmbientSfx::OtherType::KhoneVelgo);
     Wait(1.1f);
     EXPECT_FLOAT_EQ(indoors.Volume(), 0.4f);
+    EXPECT_TRUE(indoors.IsPlaying()) << "and goes on once it is in";
     EXPECT_FALSE(street.IsPlaying());
 
     ambience.PlayOther(Story_AmbientSfx::OtherType::Street);
@@ -105,6 +106,7 @@ TEST_F(StoryAmbienceTest, TheLoopOfThePlaceFadesInAndTheOtherFadesOutAndStops) {
     EXPECT_NEAR(indoors.Volume(), 0.2f, 0.02f);
     Wait(0.6f);
     EXPECT_FLOAT_EQ(street.Volume(), 0.4f);
+    EXPECT_TRUE(street.IsPlaying());
     EXPECT_FALSE(indoors.IsPlaying());
 }
 
