@@ -470,7 +470,11 @@ TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
         Load(1);
         Play(
             "wait 1\npull-up\nexpect shown DragHint\nexpect hidden HopOnButton\nexpect hidden DeliverButton\n"
-            "expect hidden BikeMarker\ninclude shared/walk-parcel.play\nuntil tappable BrakeButton");
+            "expect hidden BikeMarker");
+        const platform::Node& inTheSaddle = *Hero().GetNode().Find("Rider");
+        EXPECT_FALSE(inTheSaddle.IsShownInTree()) << "he has left the saddle, to walk";
+        Play("include shared/walk-parcel.play\nuntil tappable BrakeButton");
+        EXPECT_TRUE(inTheSaddle.IsShownInTree());
     }
 }
 
