@@ -2,11 +2,13 @@
 #include <cmath>
 #include <vector>
 
+#include "economy/store/store_db.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/screen.h"
 #include "platform/ui/box.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "storyscene/conversation/conversation_system.h"
 #include "storyscene/events/event_manager.h"
 #include "storyscene/points/interactive_point.h"
@@ -252,6 +254,9 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
          "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500\n"
          "tap BuyBikeButton\nexpect hidden BuyBikeButton");
     EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
+    EXPECT_EQ(NodeAt("BikeName").Require<platform::Text>().GetText(),
+              StoreDB::Instance->BikesStory().at(2).name.Shaped())
+        << "the page names the bike on show";
     // Choosing the scooter that he owns already puts its choose button away.
     Play(
         "tap PreviousBike\ntap PreviousBike\nexpect not tappable PreviousBike\ntap SelectButton\nexpect "
