@@ -119,6 +119,7 @@ TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {
     Me().AddCoins(30);
     window.Activate();
     Play("tap PayButton\ntap MessageBox/YesButton");
+    EXPECT_FALSE(window.GetNode().IsShownInTree()) << "paid, the window closes";
     EXPECT_TRUE(Me().HasItem(StoreCategories::Bikes, 4));
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
     EXPECT_EQ(Me().Coins(), 0);
