@@ -268,7 +268,13 @@ TEST_F(ConversationTest, EntriesNotYetInStayAwayOnceOneIsTakenAndTheRestGoWithIt
     Play("tap LessonMarker\ntap Question1");
     EXPECT_FALSE(player.WaitUntil([] { return NodeAt("Question4/Slide").IsShown(); }, 1));
     ReadToTheEnd();
-    Play("until tappable Question4\ntap Question2\nwait 1\nexpect hidden Question1/Slide");
+    Play("until tappable Question4\ntap Question2\nwait 0.05");
+    const auto clip = [](const char* entry) {
+        return NodeAt(entry).Require<platform::Animator>().CurrentClip();
+    };
+    EXPECT_EQ(clip("Question2"), "chosen");
+    EXPECT_EQ(clip("Question1"), "go");
+    Play("wait 1\nexpect hidden Question1/Slide");
 }
 
 TEST_F(ConversationTest, TheMenusLastEntryLeavesItAndSoDoesEscape) {
