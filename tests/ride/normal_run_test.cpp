@@ -479,9 +479,13 @@ TEST_F(NormalRun, TheDangerMarkerGrowsAsTheChaserComesUpFromBehind) {
         EXPECT_NEAR(indicator.GetNode().LocalScale().x, size, 0.02) << behind;
         Play("expect shown DangerIndicator/Marker");
     }
-    Put<NPCChaser>("Dog", 5, 1).Scare();
+    auto& ahead = Put<NPCChaser>("Dog", 5, 1);
+    ahead.Scare();
     player.Step();
     Play("expect hidden DangerIndicator/Marker\nexpect shown DangerIndicator");
+    ahead.Deactivate();
+    player.Step();
+    Play("expect hidden DangerIndicator");  // gone with the chaser
 }
 
 TEST_F(NormalRun, TheMapPlaysItsJourneyAndGivesTheClockBack) {
