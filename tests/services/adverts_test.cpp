@@ -106,7 +106,9 @@ TEST_F(AdvertsTest, TheBannerContinuesALoadOnceAndAtMostEveryMinute) {
     EXPECT_EQ(loads, 2);
     Play("wait 10");
     GoTo(Scenes::MainMenu);
-    Play("tap Billboard/CloseButton\ntap PartnerButton\nexpect log https://bread.example");
+    Play(
+        "tap Billboard/CloseButton\nuntil tappable PartnerButton\nexpect text PartnerButton/Label نان\n"
+        "tap PartnerButton\nexpect log https://bread.example");
     EXPECT_EQ(loads, 3);
 }
 
