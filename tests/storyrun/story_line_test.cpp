@@ -133,6 +133,8 @@ TEST_F(StoryLineTest, ToGoTexts) {
         {"{amount: 100}", "100 متر مونده"},
         {"{type: PlayForTime, amount: 3600}", "1 ساعت و 0 دقیقه مونده"},
         {"{type: PlayForTime, amount: 90}", "1 دقیقه مونده"},
+        {"{type: PlayForTime, amount: 600}", "10 دقیقه مونده"},
+        {"{type: PlayForTime, amount: 3900}", "1 ساعت و 5 دقیقه مونده"},
         {"{type: Rounds, amount: 3}", "3 دور مونده"}};
     for (const auto& [goal, text] : cases) {
         Tell(std::string("[") + goal + "]");
