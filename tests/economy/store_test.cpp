@@ -184,6 +184,10 @@ TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {
             tap "Slot 1"
             wait 0.1
             expect hidden Courier/Scarf
+            tap "Slot 0"
+            expect stored TUV-selectedItemOnCat2 == 0
+            tap "Slot 1"
+            expect stored TUV-selectedItemOnCat2 == 1
             tap BackButton
             drag ShoesButton 0 400 0.5
             tap HornsButton
