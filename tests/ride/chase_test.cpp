@@ -42,6 +42,7 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
         << "the thief rides on the road";
     Play("press WheelieButton\nuntil log Thief caught within 15");
     EXPECT_TRUE(NodeAt("Donkey").IsUnder(Runner().GetNode()));
+    EXPECT_EQ(NodeAt("Donkey").LocalScale(), (platform::Vector2{1, 1})) << "it carries him at its own size";
     player.ForgetLog();
     Play("wait 1\nexpect not log Thief caught");  // he falls once, however long they touch
     Runner().Crash(nullptr);
