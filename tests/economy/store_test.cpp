@@ -7,6 +7,7 @@
 #include "economy/store/sections/store_section_base.h"
 #include "economy/store/sections/sub_section.h"
 #include "economy/store/store_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
@@ -183,8 +184,11 @@ TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {
             tap ShirtsButton
             tap "Slot 1"
             wait 0.1
-            expect hidden Courier/Scarf
-            tap "Slot 0"
+            expect hidden Courier/Scarf)");
+    // Dressed, the courier admires himself in a burst of glitter.
+    EXPECT_EQ(NodeAt("Courier").Require<platform::Animator>().CurrentClip(), "admire");
+    EXPECT_EQ(NodeAt("Glitter").Require<platform::Animator>().CurrentClip(), "burst");
+    Play(R"(tap "Slot 0"
             expect stored TUV-selectedItemOnCat2 == 0
             tap "Slot 1"
             expect stored TUV-selectedItemOnCat2 == 1
