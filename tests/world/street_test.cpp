@@ -275,14 +275,18 @@ TEST_F(Street, ThePadsChevronsAreLitOneAtATimeInTurn) {
     EXPECT_EQ(lit(), 0) << "a pad placed again starts from the first";
 }
 
+// Sent again from its pool, it pays again.
 TEST_F(Street, ACoinPaysOnceAndReturnsToItsPool) {
     StartRun();
-    const int before = Coins();
     Coin& coin = *Gameplay::Instance->coinsPools[0]->GetFreeItem();
-    coin.Activate(Hero().EndX() + 1, Hero().Lane());
-    Play("wait 0.6");
-    EXPECT_EQ(Coins(), before + coin.value);
-    EXPECT_FALSE(coin.IsActive());
+    for (int sent = 1; sent <= 2; ++sent) {
+        SCOPED_TRACE(sent);
+        const int before = Coins();
+        coin.Activate(Hero().EndX() + 1, Hero().Lane());
+        Play("wait 0.6");
+        EXPECT_EQ(Coins(), before + coin.value);
+        EXPECT_FALSE(coin.IsActive());
+    }
 }
 
 TEST_F(Street, ACarSwervesWhereItCanAndElseWaits) {
