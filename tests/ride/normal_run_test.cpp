@@ -187,6 +187,20 @@ TEST_F(NormalRun, ARailBringsTheRiderDownOnlyAsHeCrossesIt) {
     EXPECT_LT(change.Flow(), 0.5f) << "he is caught between the lanes";
 }
 
+// Brought down as he swerves, he stays half way between the lanes; a finger that hardly moves is no swerve.
+TEST_F(NormalRun, ACrashInMidSwerveLeavesHimBetweenTheLanesAndATrembleIsNoSwerve) {
+    StartRun();
+    const int lane = Hero().Lane();
+    Play("drag 0 12 0.3\nwait 0.5");
+    EXPECT_EQ(Hero().Lane(), lane);
+    Play("swipe down\nwait 0.05");
+    Hero().Crash(nullptr);
+    Play("wait 1");
+    const HeroLaneManager& change = Hero().LaneManager();
+    EXPECT_FALSE(change.IsChangingLane());
+    EXPECT_LT(change.Flow(), 1) << "caught part of the way over";
+}
+
 TEST_F(NormalRun, ARiderCrashesOnce) {
     StartRun();
     int roundsEnded = 0;

@@ -582,6 +582,9 @@ TEST_F(DeliveriesTest, ANearMissPaysOneAndAwardsShowInPiecesOfFiveTwoAndOne) {
         EXPECT_THAT(shownPieces(), testing::ElementsAreArray(pieces)) << coins;
     }
     EXPECT_EQ(Coins(), before + 1) << "a shower only shows";
+    // One bigger than the pools shows what pieces they hold.
+    Gameplay::Instance->ShowCoinsInEnvironment(500, Hero().GetNode().Position());
+    Play("wait 3");
 }
 
 TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBike) {
