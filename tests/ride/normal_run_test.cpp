@@ -110,6 +110,14 @@ TEST_F(NormalRun, SwervingOntoSomeoneFrightensHim) {
     EXPECT_TRUE(man.IsScared());
 }
 
+TEST_F(NormalRun, HeHasAWordForEachStunt) {
+    StartRun();
+    AwaitSilence();
+    ASSERT_TRUE(Hero().DoMove(1));
+    EXPECT_TRUE(player.WaitUntil(
+        [] { return Voices().IsPlaying() && Voices().Clip().Name().starts_with("voice/courier/move"); }, 1));
+}
+
 TEST_F(NormalRun, TheBikeGathersSpeedAsItRides) {
     StartRun();
     const auto metresInASecond = [this] {

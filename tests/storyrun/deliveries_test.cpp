@@ -109,6 +109,7 @@ protected:
             return fare.State() == StoryModeHitchhiker::States::OnBoard;
         });
         EXPECT_LT(farthestOff, 1) << "he jumps onto the seat beside him";
+        EXPECT_EQ(fare.GetNode().LocalScale(), (Vector2{1, 1})) << "and rides there at his own size";
     }
 
     // Whether a line whose clip's name begins so is heard within ten seconds.
