@@ -661,6 +661,18 @@ TEST_F(DeliveriesTest, ACoinIsWorthOneFromTheSaddleAndItsValueOnFoot) {
     Play("drag -200 0 1.5");
     EXPECT_EQ(Coins(), 1 + value);
     EXPECT_EQ(round.Coins(), 1 + value);
+
+    // One just behind his heels is in his reach as well.
+    const platform::Vector3 heels = NodeAt("Porter").Position();
+    int lane = 0;
+    for (int each = 1; each < Street().LaneCount(); ++each) {
+        if (std::abs(Street().lanes[each].y - heels.y) < std::abs(Street().lanes[lane].y - heels.y))
+            lane = each;
+    }
+    Coin& coin = *Gameplay::Instance->coinsPools[0]->GetFreeItem();
+    coin.Activate(heels.x - 0.3f, lane);
+    Play("drag 40 0 0.3");  // a step away from it
+    EXPECT_EQ(Coins(), 1 + 2 * value);
 }
 
 TEST_F(DeliveriesTest, AQuestDoneInTheRunNamesTheObstacleOfThisStreet) {
