@@ -617,9 +617,10 @@ TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBik
 TEST_F(DeliveriesTest, OnFootHeCarriesTheMealOverTheCarpetAndHandsItOver) {
     StartRun(KavexFood);
     Load(1);
-    Play(
-        "pull-up\nwait 1\nexpect shown Porter/Food\nexpect hidden Porter/Parcel\n"
-        "lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton");
+    Play("pull-up\nwait 1\nexpect shown Porter/Food\nexpect hidden Porter/Parcel");
+    EXPECT_EQ(NodeAt("DropOffArea/Middle").Require<platform::Sprite>().GetColor().a, 1)
+        << "the carpet is out";
+    Play("lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton");
     EXPECT_GT(NodeAt("DropOffArea").Position().z, NodeAt("Porter").Position().z);
     Play(
         "tap DeliverButton\nexpect hidden Porter/Food\nexpect hidden Porter/Parcel\nexpect shown Porter\n"
