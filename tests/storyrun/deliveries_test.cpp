@@ -704,6 +704,17 @@ TEST_F(DeliveriesTest, OnlyCoinsEarnedInTheRoundRaiseTheSpeed) {
     EXPECT_EQ(Hero().AdditionalSpeed(), 0.5f) << "what he had before the round is no earning";
 }
 
+// The pause's next song goes on to the other of the run's two songs, and back.
+TEST_F(DeliveriesTest, TheNextSongIsTheOtherOne) {
+    StartRun(KavexBike);
+    const auto& music = NodeAt("Music").Require<platform::AudioSource>();
+    const platform::AudioClip first = music.Clip();
+    Play("tap PauseButton\nuntil shown PauseWindow\ntap ChangeMusicButton");
+    EXPECT_NE(music.Clip(), first);
+    Play("tap ChangeMusicButton");
+    EXPECT_EQ(music.Clip(), first);
+}
+
 TEST_F(DeliveriesTest, ARunThatTheStoryHasStoppedCanBeLeftThroughThePause) {
     StartRun(KavexBox);
     Load(1);
