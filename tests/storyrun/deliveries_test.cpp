@@ -620,7 +620,7 @@ TEST_F(DeliveriesTest, OnFootHeCarriesTheMealOverTheCarpetAndHandsItOver) {
     Play("pull-up\nwait 1\nexpect shown Porter/Food\nexpect hidden Porter/Parcel");
     EXPECT_EQ(NodeAt("DropOffArea/Middle").Require<platform::Sprite>().GetColor().a, 1)
         << "the carpet is out";
-    Play("lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton");
+    Play("lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton\nexpect hidden DragHint");
     EXPECT_GT(NodeAt("DropOffArea").Position().z, NodeAt("Porter").Position().z);
     Play(
         "tap DeliverButton\nexpect hidden Porter/Food\nexpect hidden Porter/Parcel\nexpect shown Porter\n"
