@@ -227,6 +227,19 @@ TEST_F(ConversationTest, EveryLineOfTheStoryFitsItsPanelAtFullSizeAndLeavesNoWor
     }
 }
 
+// Only languages wordier than Persian and English get the crowded small type for a long line.
+TEST_F(ConversationTest, ALongPersianLineKeepsItsType) {
+    StartAt(0, 0);
+    std::string longLine;
+    for (int words = 0; words < 24; ++words) longLine += "نون سنگک داغ ";  // hot flat bread
+    Talk({.Dialogues = {{.WithoutAvatar = true, .DialogueID = longLine}}});
+    Play("until shown RightPanel/Line\nwait 0.4");
+    NodeAt("RightPanel/Line").GetInParents<ConversationVision>()->GoEndTyping();
+    const auto& text = NodeAt("RightPanel/Line").Require<platform::Text>();
+    ASSERT_GE(std::ranges::count(text.GetText(), '\n') + 1, 4) << "it runs to four rows or more";
+    EXPECT_GT(text.FontSize(), 21);
+}
+
 TEST_F(ConversationTest, QuoteMarksAndBracketsOpenTowardsTheWordsTheyHold) {
     StartAt(0, 0);
     // "Bibi said: «Urgent» (today)."
