@@ -128,32 +128,31 @@ TEST_F(InstalmentsTest, AnItemGivenUpComesBackWithTheLastOverduePayment) {
 TEST_F(InstalmentsTest, AnItemOnInstalmentsIsWornWhenTappedUntilAPaymentIsOverdue) {
     Boot(
         "store TUV-_coins 0\nstore TUV-morgage_cat 5\nstore TUV-morgage_item 4\nstore TUV-morgage_payment "
-        "80\nstore TUV-morgage_remainedpays 3\nstore TUV-morgage_rounds 1");
-    Play("until tappable NormalButton");
-    StoreController::OpenAt(StoreCategories::Bikes, 4);
+        "80\nstore TUV-morgage_remainedpays 3");
+    // Opens the garage's list at the bike, so many rounds before its next payment, wearing the first bike.
+    const auto openTheListWith = [this](int rounds) {
+        Me().ItemSelected(StoreCategories::Bikes, 0);
+        Play(platform::Format("store TUV-morgage_rounds {}\nrestart\nuntil tappable NormalButton", rounds));
+        StoreController::OpenAt(StoreCategories::Bikes, 4);
+        Play("until scene 1-Bikes\ntap BikesButton");
+    };
+
     // Its last round before the payment is still its own, and it alone tells of payments left. Only a
     // bike for sale shows its price.
+    openTheListWith(1);
     Play(
-        "until scene 1-Bikes\ntap BikesButton\nexpect hidden \"Slot 4/PaymentDue\"\nexpect text \"Slot "
-        "4/Instalments\" 3\nexpect hidden \"Slot 3/Instalments\"\nexpect hidden \"Slot 4/ForSale\"\nexpect "
-        "hidden \"Slot 0/ForSale\"\nexpect shown \"Slot 3/ForSale\"\ntap \"Slot 4\"");
+        "expect hidden \"Slot 4/PaymentDue\"\nexpect text \"Slot 4/Instalments\" 3\nexpect hidden \"Slot "
+        "3/Instalments\"\nexpect hidden \"Slot 4/ForSale\"\nexpect hidden \"Slot 0/ForSale\"\nexpect shown "
+        "\"Slot 3/ForSale\"\ntap \"Slot 4\"");
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
 
     // In the round that its payment is due in, it says so and may still be worn.
-    Me().ItemSelected(StoreCategories::Bikes, 0);
-    Play("store TUV-morgage_rounds 0\nrestart\nuntil tappable NormalButton");
-    StoreController::OpenAt(StoreCategories::Bikes, 4);
-    Play(
-        "until scene 1-Bikes\ntap BikesButton\nexpect shown \"Slot 4/PaymentDue\"\ntap \"Slot 4\"\nwait 1\n"
-        "expect hidden CurrentMorgageWindow");
+    openTheListWith(0);
+    Play("expect shown \"Slot 4/PaymentDue\"\ntap \"Slot 4\"\nwait 1\nexpect hidden CurrentMorgageWindow");
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 4);
 
-    Me().ItemSelected(StoreCategories::Bikes, 0);
-    Play("store TUV-morgage_rounds -1\nrestart\nuntil tappable NormalButton");
-    StoreController::OpenAt(StoreCategories::Bikes, 4);
-    Play(
-        "until scene 1-Bikes\ntap BikesButton\nexpect shown \"Slot 4/PaymentDue\"\n"
-        "tap \"Slot 4\"\nuntil shown CurrentMorgageWindow within 2");
+    openTheListWith(-1);
+    Play("expect shown \"Slot 4/PaymentDue\"\ntap \"Slot 4\"\nuntil shown CurrentMorgageWindow within 2");
     EXPECT_EQ(Me().GetSelectedItem(StoreCategories::Bikes), 0);
 }
 
