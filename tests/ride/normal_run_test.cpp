@@ -415,6 +415,28 @@ TEST_F(NormalRun, TheSirenRunsOutAndRests) {
     Play("wait 20\nexpect tappable HornButton");
 }
 
+// While it sounds, the siren keeps warning whatever drives ahead in his lane, and every five seconds the
+// courier speaks of what is there.
+TEST_F(NormalRun, TheSirenWarnsTheCarAheadAndTheCourierSpeaksOfIt) {
+    StartRun("store TUV-selectedItemOnCat5 12");  // the siren bike
+    Hero().isMoving = false;
+    Play("wait 15");
+    AwaitSilence();
+    Car* minibus = nullptr;
+    for (const auto& car : Road().GetNode().GetAllInChildren<Car>())
+        if (car->carType == CarType::Minibus) minibus = car.Get();
+    ASSERT_NE(minibus, nullptr);
+    Play("tap HornButton\nwait 6");  // past the courier's word for the horn itself
+    ASSERT_TRUE(Hero().IsSirenAlarmOn());
+    // The minibus keeps coming back into his lane, for it would leave it at once.
+    EXPECT_TRUE(player.WaitUntil(
+        [&] {
+            minibus->Activate(Hero().EndX() + 20, Hero().Lane());
+            return Voices().IsPlaying() && Voices().Clip().Name().starts_with("voice/courier/minibus");
+        },
+        5.5f));
+}
+
 // Whatever the player holds as the story stops him, he brakes to a stand and stays there when he lets go.
 TEST_F(NormalRun, AStoryStopBrakesEvenOutOfAWheelieAndHoldsWhenTheButtonIsLetGo) {
     for (const char* held : {"Controls/BrakeButton", "Controls/WheelieButton"}) {
