@@ -209,6 +209,27 @@ TEST_F(NormalRun, ACrashInMidSwerveLeavesHimBetweenTheLanesAndATrembleIsNoSwerve
     EXPECT_LT(change.Flow(), 1) << "caught part of the way over";
 }
 
+// A swerve carries him straight from the lane he rides in to the next, each time.
+TEST_F(NormalRun, ASwerveRunsFromHisLaneToTheNext) {
+    StartRun();
+    const auto& body = Hero().LaneManager().GetNode();
+    for (const char* swipe : {"key Up", "key Up", "key Down"}) {
+        const int lane = Hero().Lane();
+        const float from = body.Position().y;
+        Play(swipe);
+        ASSERT_TRUE(player.WaitUntil([&] { return Hero().Lane() != lane; }, 0.1f));
+        const float to = Road().lanes[Hero().Lane()].y;
+        ASSERT_NE(from, to);
+        for (float time = 0; time < 0.6f; time += platform::Time::kStepSeconds) {
+            player.Step();
+            const float y = body.Position().y;
+            ASSERT_GE(y, std::min(from, to) - 0.01f) << swipe << " at " << time;
+            ASSERT_LE(y, std::max(from, to) + 0.01f) << swipe << " at " << time;
+        }
+        EXPECT_FLOAT_EQ(body.Position().y, to);
+    }
+}
+
 TEST_F(NormalRun, ARiderCrashesOnce) {
     StartRun();
     int roundsEnded = 0;
