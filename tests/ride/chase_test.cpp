@@ -1,4 +1,5 @@
 #include "platform/content/schema.h"
+#include "platform/core/time.h"
 #include "ride/chase/bike_thief.h"
 #include "ride/chase/donkey.h"
 #include "ride/chase/runner_hero_controller.h"
@@ -47,6 +48,26 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
     Play("wait 1\nexpect not log Thief caught");  // he falls once, however long they touch
     Runner().Crash(nullptr);
     Play("wait 2\nexpect stored TUV-story_main-story > 12.05");
+}
+
+// Behind the start window he waits on the courier's bike in the road, and rides off as the chase begins,
+// smoothly on to where the chase wants him.
+TEST_F(ChaseTest, TheThiefWaitsInTheRoadAndRidesOffAsTheChaseBegins) {
+    const platform::Node& thief = NodeAt("BikeThief");
+    const auto road = [] { return Environment::Instance->lanes.at(Environment::Instance->DefaultLane).y; };
+    EXPECT_NEAR(NodeAt("ThiefLanes").Position().y, road(), 0.001f);
+    const float waiting = thief.X();
+    Play("wait 1");
+    EXPECT_EQ(thief.X(), waiting);
+    Play("tap PlainStartButton");
+    float last = thief.X(), longestStride = 0;
+    for (float time = 0; time < 1.5f; time += platform::Time::kStepSeconds) {
+        player.Step();
+        longestStride = std::max(longestStride, std::abs(thief.X() - last));
+        last = thief.X();
+    }
+    EXPECT_GT(thief.X(), waiting + 10);
+    EXPECT_LT(longestStride, 0.5f);
 }
 
 TEST_F(ChaseTest, OnFootTheControlsOfferARunAndNeitherBrakeNorHorn) {
