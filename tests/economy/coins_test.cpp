@@ -90,9 +90,14 @@ TEST_F(CoinsTest, AtMostOneHeadStartIsPaidForAndARefundIsNoEarning) {
 
     Play("tap Offer1\ntap Offer2\ntap LetsGoButton");
     ASSERT_EQ(window.SelectedIndex(), 1);
-    const int left = 200 - window.SelectedOffer()->price;
+    const int price = window.SelectedOffer()->price;
     window.Activate();
-    EXPECT_EQ(Me().Coins(), left);
+    EXPECT_EQ(Me().Coins(), 200 - price);
+    // The next round's cards are all on sale again, the one used last time as well.
+    Play("expect hidden Offer2/Selected\nexpect shown Offer2/Price\nexpect not tappable LetsGoButton");
+    Me().SetCoins(1000);
+    Play("tap Offer2\nexpect tappable LetsGoButton");
+    EXPECT_EQ(Me().Coins(), 1000 - price);
 }
 
 TEST_F(CoinsTest, ATappedEggComesToTheFrontAndBreaks) {
