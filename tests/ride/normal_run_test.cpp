@@ -573,7 +573,24 @@ TEST_F(NormalRun, OpeningLinesCountAsHeardOnlyOnceTheyHaveBeenSaidToTheEnd) {
     Play("restart");
     StartRun();
     ASSERT_TRUE(OpeningLines()) << "offered again";
-    ASSERT_TRUE(player.WaitUntil([] { return !OpeningLines(); }, 20));
+    // Each line is said to its end, with a breath before the next.
+    const auto& voice = OpeningLines()->GetNode().Require<platform::AudioSource>();
+    std::vector<std::string> said;
+    int cut = 0;
+    bool wasSpeaking = false;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            if (!OpeningLines()) return true;
+            if (voice.IsPlaying() && (said.empty() || said.back() != voice.Clip().Name())) {
+                said.push_back(voice.Clip().Name());
+                cut += wasSpeaking;
+            }
+            wasSpeaking = voice.IsPlaying();
+            return false;
+        },
+        20));
+    EXPECT_EQ(said.size(), 2);
+    EXPECT_EQ(cut, 0);
     EXPECT_TRUE(User::CurrentUser->AlreadyHeardDialogue(name));
 
     Play("restart");
