@@ -455,6 +455,20 @@ TEST_F(Street, ASirenClearsTheLaneAheadAndKeepsCarsOutOfItButOnlyWhileItSounds) 
     EXPECT_EQ(beside.Lane(), Hero().Lane() - 1) << "it waits, rather than swerve into the siren's way";
 }
 
+TEST_F(Street, ACarHiddenInMidSwerveKeepsToTheLaneItIsSentIn) {
+    StartRun();
+    Hero().isMoving = false;
+    Car& car = Put<Car>("Car 1", 4, 1);
+    Put("Barrier", 12, 1);
+    ASSERT_TRUE(player.WaitUntil([&] { return car.State() == CarState::ChangingLane; }, 3));
+    Play("wait 0.2");
+    car.Deactivate();
+    Put<Car>("Car 1", 4, 3);
+    Play("wait 2");
+    EXPECT_EQ(car.Lane(), 3);
+    EXPECT_NEAR(car.GetNode().LocalPosition().y, Road().lanes[3].y + car.positionOffset.y, 0.001f);
+}
+
 TEST_F(Street, ACarThatWasHiddenWhileBrakingDrivesAgain) {
     StartRun();
     Hero().isMoving = false;
