@@ -34,16 +34,24 @@ TEST_F(Dressing, AGarmentReplacesOnlyTheOneOfItsType) {
     EXPECT_TRUE(hair);
 }
 
+// Each piece goes on its bone at the size it was cut for, however big the courier is drawn.
 TEST_F(Dressing, EveryPieceOfAGarmentGoesOnTheBoneItIsNamedAfter) {
     Boot();
-    auto& dresser = *platform::Template("courier/rider").Instantiate().Get<HeroDresser>();
+    platform::Node& rider = platform::Template("courier/rider").Instantiate();
+    rider.SetLocalScale({0.8f, 0.8f});
+    auto& dresser = *rider.Get<HeroDresser>();
     auto& pants = platform::Template("clothes/pants_jeans").Instantiate<Clothes>();
+    const auto parts = {BodyParts::Buttocks, BodyParts::LegBack, BodyParts::ShankFront};
+    std::vector<platform::Vector2> cut;
+    for (const BodyParts part : parts)
+        cut.push_back(pants.GetBodyPartPieceOfClothing(part)->transform->LocalScale());
     dresser.Wear(pants);
     player.Step();
-    for (const BodyParts part : {BodyParts::Buttocks, BodyParts::LegBack, BodyParts::ShankFront}) {
+    for (size_t i = 0; const BodyParts part : parts) {
         const BodyPartStructure* piece = pants.GetBodyPartPieceOfClothing(part);
         ASSERT_TRUE(piece) << static_cast<int>(part);
         EXPECT_EQ(piece->transform->Parent()->Name(), kBoneNames[static_cast<size_t>(part)]);
+        EXPECT_EQ(piece->transform->LocalScale(), cut[i++]) << static_cast<int>(part);
     }
     EXPECT_FALSE(pants.GetBodyPartPieceOfClothing(BodyParts::Head));
 }
