@@ -156,6 +156,20 @@ TEST_F(ConversationTest, ALineKeepsThePanelOnlyOfTheSameSpeakerOnTheSameSide) {
     EXPECT_EQ(outcomes, std::vector{true});
 }
 
+// The speaker's mouth moves while his words are typed, and rests once they are all out.
+TEST_F(ConversationTest, TheSpeakerTalksWhileHisWordsAreTyped) {
+    StartAt(0, 0);
+    Talk({.Avatars = {platform::Template("story/avatars/courier")},
+          .Dialogues = {{.DialogueID = aside.Dialogues[0].DialogueID}}});
+    Play("until shown RightPanel/Line\nwait 0.4");
+    const auto* avatar = NodeAt("RightPanel").GetInChildren<ConversationAvatar>();
+    ASSERT_TRUE(avatar);
+    const auto& lips = avatar->GetNode().Find("Lips")->Require<platform::Animator>();
+    EXPECT_TRUE(lips.GetBool("talk"));
+    Play("tap Talk");
+    EXPECT_FALSE(lips.GetBool("talk"));
+}
+
 // A line names its speaker's face in any letter case; a face the avatar lacks, or none, is the normal one.
 TEST_F(ConversationTest, EachLineShowsTheFaceItNames) {
     StartAt(0, 0);
