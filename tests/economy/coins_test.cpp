@@ -50,6 +50,22 @@ TEST_F(CoinsTest, TheMoreCoinsWindowNeverLeavesTheGameFrozen) {
     EXPECT_EQ(platform::Time::Scale(), 1);
 }
 
+// The tabs switch the pages, the chosen one lit; the window always opens on the free coins.
+TEST_F(CoinsTest, TheMoreCoinsWindowsTabsSwitchItsPages) {
+    Boot();
+    const auto tint = [](const std::string& tab) {
+        return NodeAt("MoreCoinsWindow/" + tab).Require<platform::Image>().GetColor();
+    };
+    Play("tap PlusButton\nexpect shown FreePage\nexpect hidden TipsPage");
+    const platform::Color lit = tint("FreeTab");
+    EXPECT_NE(tint("TipsTab"), lit);
+    Play("tap TipsTab\nexpect shown TipsPage\nexpect hidden FreePage");
+    EXPECT_EQ(tint("TipsTab"), lit);
+    EXPECT_NE(tint("FreeTab"), lit);
+    Play("tap MoreCoinsWindow/CloseButton\ntap PlusButton\nexpect shown FreePage\nexpect hidden TipsPage");
+    EXPECT_EQ(tint("FreeTab"), lit);
+}
+
 TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
     Boot();
     const std::string visit =
