@@ -1,6 +1,7 @@
 #include "economy/quests/quest_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
+#include "platform/input/input.h"
 #include "ride/bikes/bike_rider.h"
 #include "ride/camera/camera_manager.h"
 #include "ride/hud/gameplay_ui.h"
@@ -84,6 +85,21 @@ TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
     EXPECT_TRUE(squeal.IsPlaying());
     Play("release\nwait 0.05");
     EXPECT_FALSE(squeal.IsPlaying()) << "the squeal ends with the brake";
+}
+
+// Up on his back wheel he cannot brake: he rides on as fast as before, and stays up.
+TEST_F(NormalRun, TheBrakeTakesNoHoldInAWheelie) {
+    StartRun();
+    Play("press Controls/WheelieButton\nwait 0.5");
+    ASSERT_TRUE(Hero().IsDoingWheelie());
+    const float speed = SpeedOverAStep();
+    platform::Input::Send(platform::KeyInput{platform::Key::Left, true});
+    player.Wait(Hero().BrakeDuration() / 2);
+    EXPECT_FALSE(Hero().IsBraking());
+    EXPECT_TRUE(Hero().IsDoingWheelie());
+    EXPECT_GE(SpeedOverAStep(), speed - 0.1f);
+    platform::Input::Send(platform::KeyInput{platform::Key::Left, false});
+    Play("release");
 }
 
 TEST_F(NormalRun, TheEngineHumsHigherTheFasterHeRidesAndFallsSilentInACrash) {
