@@ -193,6 +193,9 @@ TEST_F(ConversationTest, EachLineShowsTheFaceItNames) {
         const auto* avatar = NodeAt("RightPanel").GetInChildren<ConversationAvatar>();
         ASSERT_TRUE(avatar);
         EXPECT_EQ(avatar->GetNode().Require<platform::Animator>().CurrentClip(), each.shown);
+        EXPECT_EQ(avatar->GetNode().Parent(), NodeAt("RightPanel").Find("AvatarPlace"));
+        EXPECT_EQ(avatar->GetNode().LocalScale(), (platform::Vector2{1, 1}))
+            << "in its place at its own size";
         line.GetNode().GetInParents<ConversationVision>()->GoEndTyping();
         ConversationSystem::Instance->OnClickOnScreen();
     }
