@@ -27,6 +27,7 @@ TEST_F(StoryStreetTest, CourierAndCameraStopAtTheEndOfThePlace) {
     for (const float end : {1.f, -1.f}) {
         Play(end > 0 ? "press RightButton\nwait 15\nrelease" : "press LeftButton\nwait 15\nrelease");
         EXPECT_NEAR(Courier().X(), 21 * end, 0.1);
+        EXPECT_EQ(Courier().Figure().LocalScale().x > 0, end > 0) << "he faces the way he walked";
         EXPECT_TRUE(Story_GamePlay::Instance->MyCamera->IsInCamera({22.4f * end, 0})) << end;
         EXPECT_FALSE(Story_GamePlay::Instance->MyCamera->IsInCamera({22.6f * end, 0})) << end;
     }
