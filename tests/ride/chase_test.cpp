@@ -1,3 +1,4 @@
+#include "economy/dressing/hero_dresser.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
 #include "ride/chase/bike_thief.h"
@@ -34,8 +35,20 @@ protected:
 
 TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
     const float startX = Runner().X();
-    Play("wait 5");
+    const auto pose = [] {
+        std::vector<float> turns;
+        NodeAt("RunnerHero").ForEach([&](platform::Node& part) {
+            if (std::ranges::find(kBoneNames, part.Name()) != kBoneNames.end())
+                turns.push_back(part.LocalRotation());
+        });
+        return turns;
+    };
+    Play("wait 1");
+    const std::vector<float> waiting = pose();
+    ASSERT_FALSE(waiting.empty());
+    Play("wait 4");
     EXPECT_EQ(Runner().X(), startX) << "he must wait for the window";
+    EXPECT_EQ(pose(), waiting) << "standing still";
 
     Play("tap PlainStartButton\nwait 1\nexpect shown StoryPanel");  // with the goal of the chase
     const EnvironmentObject& thief = NodeAt("BikeThief").Require<BikeThief>();
