@@ -262,9 +262,10 @@ TEST_F(NormalRun, AHeadStartIsSafeUntilTheBlinkingEnds) {
     User::CurrentUser->SetCoins(100);
     Play(
         "tap StartButton\nuntil shown StartOffersWindow\ntap Offer1\ntap LetsGoButton\nuntil shown "
-        "Controls\nswipe up\nwait 1");
+        "Controls\nswipe up\nwait 1\nexpect shown Hero/RushFlames");
     EXPECT_EQ(Hero().Lane(), Road().DefaultLane);
     ASSERT_TRUE(player.WaitUntil([] { return !Hero().IsRushing(); }, 5));
+    Play("expect hidden Hero/RushFlames");
     EXPECT_NEAR(HUD::Instance->DistanceCovered(), 250, 2);
     EXPECT_FALSE(Hero().IsDoingWheelie());
     Play("wait 2");
