@@ -3,6 +3,7 @@
 #include "platform/content/schema.h"
 #include "platform/input/input.h"
 #include "ride/bikes/bike_rider.h"
+#include "ride/bikes/siren_alarm_bike.h"
 #include "ride/camera/camera_manager.h"
 #include "ride/hud/gameplay_ui.h"
 #include "ride/indicators/danger_indicator.h"
@@ -451,6 +452,16 @@ TEST_F(NormalRun, TheSirenRunsOutAndRests) {
     Play("wait 10.2\nexpect not tappable HornButton");
     EXPECT_FALSE(Hero().IsSirenAlarmOn());
     Play("wait 20\nexpect tappable HornButton");
+}
+
+TEST_F(NormalRun, ACrashSilencesTheSiren) {
+    StartRun("store TUV-selectedItemOnCat5 12");  // the siren bike
+    Play("tap HornButton\nwait 1");
+    ASSERT_TRUE(Hero().IsSirenAlarmOn());
+    Hero().Crash(nullptr);
+    Play("wait 0.5");
+    EXPECT_FALSE(Hero().IsSirenAlarmOn());
+    EXPECT_FALSE(Hero().SirenBike()->GetNode().Require<platform::AudioSource>().IsPlaying());
 }
 
 // While it sounds, the siren keeps warning whatever drives ahead in his lane, and every five seconds the
