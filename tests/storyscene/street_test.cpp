@@ -250,18 +250,25 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
     StartAt(0, 6);
     Play(openPage + "expect hidden NextBike\ntap ParcelsButton\nexpect text MessageBox اسفندباکس");
 
+    // The glow behind the bike on show tells a bike for sale, the one chosen and another owned apart.
+    const auto glow = [] { return NodeAt("BikePage/Glory").Require<platform::Image>().GetColor(); };
     StartAt(0, 11, 1500);
     Play(openPage +
-         "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500\n"
-         "tap BuyBikeButton\nexpect hidden BuyBikeButton");
+         "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500");
+    const platform::Color forSale = glow();
+    Play("tap BuyBikeButton\nexpect hidden BuyBikeButton");
+    const platform::Color chosen = glow();
+    EXPECT_NE(chosen, forSale);
     EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
     EXPECT_EQ(NodeAt("BikeName").Require<platform::Text>().GetText(),
               StoreDB::Instance->BikesStory().at(2).name.Shaped())
         << "the page names the bike on show";
     // Choosing the scooter that he owns already puts its choose button away.
-    Play(
-        "tap PreviousBike\ntap PreviousBike\nexpect not tappable PreviousBike\ntap SelectButton\nexpect "
-        "hidden SelectButton");
+    Play("tap PreviousBike\ntap PreviousBike\nexpect not tappable PreviousBike");
+    EXPECT_NE(glow(), forSale);
+    EXPECT_NE(glow(), chosen);
+    Play("tap SelectButton\nexpect hidden SelectButton");
+    EXPECT_EQ(glow(), chosen);
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
 }
 
