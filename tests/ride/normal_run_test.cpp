@@ -412,13 +412,18 @@ TEST_F(NormalRun, AStoryExitLetsEvenABrakingRiderLeaveTheCameraBehind) {
     EXPECT_GT(Hero().X(), view.Right());
 }
 
-TEST_F(NormalRun, AStoryExitEndsAStuntAsItBegins) {
-    StartRun("include shared/knows-balance.play");
-    Put<MovePlace>("StuntPad", 3);
-    Play("until shown BalancePanel within 2");
-    Gameplay::Instance->StopTheCameraAndLetHeroExit();
-    EXPECT_FALSE(Hero().IsDoingMove());
-    Play("expect hidden BalancePanel\nwait 3\nexpect hidden BalancePanel");
+// Whether the story stops him or lets him ride out of the picture, a stunt he is in ends there.
+TEST_F(NormalRun, AStoryStopOrExitEndsAStuntAsItBegins) {
+    for (const bool isExit : {true, false}) {
+        SCOPED_TRACE(isExit ? "exit" : "stop");
+        StartRun("include shared/knows-balance.play");
+        Put<MovePlace>("StuntPad", 3);
+        Play("until shown BalancePanel within 2");
+        isExit ? Gameplay::Instance->StopTheCameraAndLetHeroExit() : Gameplay::Instance->StopTheHero();
+        EXPECT_FALSE(Hero().IsDoingMove());
+        Play("expect hidden BalancePanel\nwait 3\nexpect hidden BalancePanel");
+        Play("restart");
+    }
 }
 
 TEST_F(NormalRun, TheCameraZoomsAndMovesButNeverBelowItsFloor) {
