@@ -9,7 +9,9 @@
 #include "storyscene/conversation/conversation_avatar.h"
 #include "storyscene/conversation/conversation_system.h"
 #include "storyscene/conversation/conversation_vision.h"
+#include "storyscene/debug_build.h"
 #include "storyscene/questions/multi_question_system.h"
+#include "storyscene/walk/story_env_manager.h"
 #include "support/story_test.h"
 #include "text/language_handler.h"
 
@@ -93,6 +95,19 @@ protected:
             {.WithoutAvatar = true, .DialogueID = "یک دو سه چهار پنج شش هفت هشت نه ده یازده دوازده"}}};
     std::vector<bool> outcomes;
 };
+
+// The designers' short cuts are not the player's: in the shipped game Z does not cut a talk short, nor does
+// a digit move the courier to another place.
+TEST_F(ConversationTest, TheDesignersShortCutsAreNotThePlayers) {
+    if (kIsDebugBuild) GTEST_SKIP() << "a debug build keeps them for the designers";
+    StartAt(0, 0);
+    Talk(aside);
+    Play("until shown RightPanel/Line\nkey Z\nwait 1\nexpect shown Talk");
+    ReadToTheEnd();
+    const Story_Env& place = Story_EnvManager::Instance->GetEnv();
+    Play("type 2\nwait 0.5\ntype 3\nwait 0.5");
+    EXPECT_EQ(&Story_EnvManager::Instance->GetEnv(), &place);
+}
 
 TEST_F(ConversationTest, ASecondOneIsRefusedButOneStartedAtTheEndPlaysInFull) {
     StartAt(0, 0);
