@@ -115,6 +115,23 @@ TEST_F(QuestsTest, WheelieAndBrakeMetresCountTowardsTheirQuests) {
     EXPECT_THAT(Progress(), ElementsAre(35, 25, 7));
 }
 
+// The runner's metres in the chase are never braked; sprinting counts as a wheelie.
+TEST_F(QuestsTest, TheRunnersMetresAreNeverBrakedAndHisSprintIsAWheelie) {
+    Boot();
+    Play("until tappable NormalButton");
+    UseQuests(
+        "[{type: CoverDistance, param: [500]}, {type: Brake, param: [500]}, {type: Wheelie, param: [500]}]");
+    GameController::Instance->currentStory->SetAndSave(12, 0);  // the story's second chase
+    GameController::Instance->currentStory->LoadNextRun();
+    Play("until tappable PlainStartButton\ntap PlainStartButton\ntry-ride 20");
+    EXPECT_GE(Progress()[0], 20);
+    EXPECT_EQ(Progress()[1], 0);
+    EXPECT_EQ(Progress()[2], 0);
+    Play("press WheelieButton\nwait 1\nrelease");
+    EXPECT_GT(Progress()[2], 5);
+    EXPECT_EQ(Progress()[1], 0);
+}
+
 // Leaving a run through its pause window ends the round for the quests, as a crash does: a quest of one
 // round starts again, and one that was finished is stored so.
 TEST_F(QuestsTest, EveryWayOutOfARunEndsTheRoundForTheQuests) {
