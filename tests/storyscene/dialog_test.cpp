@@ -106,6 +106,7 @@ TEST_F(DialogTest, ATapBetweenSpeakersOrAfterTheLastLineIsLost) {
         ASSERT_TRUE(player.WaitUntil([&] { return !speaker.IsAnimating(); }, 10));
         Play("tap DialogScreen\ntap-at 0 0");
     }
+    EXPECT_FALSE(NodeAt("Left").Require<platform::Animator>().GetBool("in")) << "the last speaker leaves";
     Play("tap-at 0 0\nwait 2\nexpect not scene Dialog");
     EXPECT_EQ(endings, 1);
 }
