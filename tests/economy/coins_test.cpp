@@ -2,6 +2,7 @@
 #include "economy/coins/coins_board.h"
 #include "economy/coins/start_offers_window.h"
 #include "economy/quests/quest_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -24,6 +25,13 @@ TEST_F(CoinsTest, TheCounterAddsUpQuickChangesAndCountsDuringAPause) {
     EXPECT_LT(board.DisplayingCoins(), 1520);
     Play("wait 2");
     EXPECT_EQ(board.PlusAmount(), 0);
+
+    // A loss that a refund cancels at once leaves no change of nothing on the board.
+    const auto& change = NodeAt("CoinsBoard/Change").Require<platform::Animator>();
+    Me().AddCoins(-20);
+    Me().AddCoins(20);
+    Play("wait 0.1");
+    EXPECT_FALSE(change.GetBool("in"));
 
     platform::Time::SetScale(0);
     Me().AddCoins(-1200);
