@@ -111,8 +111,17 @@ TEST_F(StoryStreetTest, APurchaseWithoutTheCoinsLeavesTheStoryWhereItIs) {
     StartAt(0, 6, 79);
     Play("tap HelmetMarker\nuntil shown ShopPage\nwait 0.3");
     EXPECT_EQ(NodeAt("HelmetMarker/Motion").LocalScale().x, 0) << "folded away while its point is served";
-    Play("tap ShopPage/BuyButton\ntap MoreCoinsWindow/CloseButton\ntap ShopPage/CancelButton");
+    // The mechanic, busy at the far wall, turns to the courier to turn him down, and back.
+    platform::Node& mechanic = NodeAt("Cast/Mechanic");
+    if ((mechanic.LocalScale().x > 0) == (Courier().X() > mechanic.X()))
+        mechanic.SetLocalScale(mechanic.LocalScale() * platform::Vector2{-1, 1});
+    const platform::Vector2 stance = mechanic.LocalScale();
+    Play(
+        "tap ShopPage/BuyButton\ntap MoreCoinsWindow/CloseButton\ntap ShopPage/CancelButton\nuntil shown "
+        "Talk");
+    EXPECT_EQ(mechanic.LocalScale().x > 0, Courier().X() > mechanic.X()) << "he faces the courier";
     ReadToTheEnd();
+    EXPECT_EQ(mechanic.LocalScale(), stance);
     EXPECT_EQ(Place(), std::pair(0, 6));
 
     User::CurrentUser->AddCoins(1);
