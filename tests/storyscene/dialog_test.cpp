@@ -5,6 +5,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/content/content.h"
 #include "platform/content/template.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
@@ -46,6 +47,17 @@ TEST_F(DialogTest, ALineAppearsFromItsRightEndAndATapCompletesItBeforeGoingOn) {
     // The courier's portrait goes when the other speaker answers.
     Play("wait 3\ntap DialogScreen\nuntil shown Right/Line within 2\nexpect hidden Me");
     Play("while scene Dialog within 20\nkey Space\nend");
+    EXPECT_EQ(endings, 1);
+}
+
+// A call with nothing to say ends at once.
+TEST_F(DialogTest, ACallWithoutLinesEndsAtOnce) {
+    Boot();
+    platform::Content::Provide("templates", "silent_call",
+                               "name: Conversation\nConversation: {dialogs: []}\n");
+    GameController& game = *GameController::Instance;
+    game.LoadConversation(platform::Template("silent_call"), {&game, [this] { ++endings; }});
+    Play("wait 2\nexpect not scene Dialog");
     EXPECT_EQ(endings, 1);
 }
 
