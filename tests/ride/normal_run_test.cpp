@@ -776,10 +776,15 @@ TEST_F(NormalRun, OnlyAnEmergencyLineCutsIn) {
     DialogueEngine::AddClip(
         VoiceLines::FromContent(platform::Value::Parse("[voice/courier/move_3]", "test")));
     EXPECT_EQ(voice.Clip(), line("move_1"));
-    DialogueEngine::AddClip(line("crash_1"), true);
+    // His cry as he crashes cuts in, and the lines that waited are dropped.
+    Hero().Crash(nullptr);
+    player.Step();
+    const platform::AudioClip cry = voice.Clip();
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_THAT(cry.Name(), testing::StartsWith("voice/courier/crash"));
     waitForSilence();
     player.Step(5);
-    EXPECT_EQ(voice.Clip(), line("crash_1"));
+    EXPECT_EQ(voice.Clip(), cry);
 }
 
 }  // namespace
