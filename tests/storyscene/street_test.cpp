@@ -14,6 +14,7 @@
 #include "storyscene/points/interactive_point.h"
 #include "storyscene/points/story_ip_visual.h"
 #include "storyscene/video/video_player_system.h"
+#include "storyscene/walk/story_black_loading.h"
 #include "storyscene/walk/story_camera.h"
 #include "support/story_test.h"
 
@@ -54,6 +55,19 @@ TEST_F(StoryStreetTest, TheBlackPageCanBeShownAgainTheMomentItHasGone) {
     scene.RefreshEnvBehindBlackPage({&scene, [&] { scene.RefreshEnvBehindBlackPage(end); }});
     Play("wait 3\nexpect hidden BlackLoading");
     EXPECT_TRUE(hasEnded);
+}
+
+// Asked for again while it fades out, the black page comes back and covers the street once more.
+TEST_F(StoryStreetTest, TheBlackPageAskedForAsItFadesOutComesBack) {
+    StartAt(0, 0);
+    Story_GamePlay& scene = *Story_GamePlay::Instance;
+    Story_BlackLoading& page = *scene.BlackLoading;
+    int covered = 0;
+    page.Show("", {&scene, [&] { page.Hide({&scene, [] {}}); }});
+    Play("wait 0.8");  // covered, and a little way into fading out
+    page.Show("", {&scene, [&] { ++covered; }});
+    Play("wait 2\nexpect shown BlackLoading");
+    EXPECT_EQ(covered, 1);
 }
 
 TEST_F(StoryStreetTest, ATapOnANearPointEndsTheWalkToAFarOne) {
