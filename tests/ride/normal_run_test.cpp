@@ -254,6 +254,7 @@ TEST_F(NormalRun, ARiderCrashesOnce) {
     Put("Barrier", 1);
     Play("wait 1");
     Hero().Crash(nullptr);
+    Play("wait 0.1\nexpect hidden Controls\nexpect hidden GameOverMenu");  // nothing left to steer with
     Play("until shown GameOverMenu\nwait 5");
     EXPECT_EQ(roundsEnded, 1);
 }
