@@ -111,9 +111,14 @@ TEST_F(DialogTest, ATapBetweenSpeakersOrAfterTheLastLineIsLost) {
     const std::vector<std::pair<std::string, std::string>> lines = {
         {"Right", "امشب"},   {"Left", "مبارکه"}, {"Right", "یخچال"}, {"Left", "فهمیدی"},
         {"Right", "دوازده"}, {"Right", "خامه"},  {"Left", "خیالت"}};
+    std::pair<std::string, std::string> last;
     for (const auto& [side, word] : lines) {
         SCOPED_TRACE(word);
         Play(platform::Format("until text {}/Line {} within 10", side, word));
+        if (last.first == side)
+            Play(platform::Format("expect not text {}/Line {}", side,
+                                  last.second));  // the bubble holds one line
+        last = {side, word};
         const auto& speaker = NodeAt(side).Require<DialogSide>();
         ASSERT_TRUE(player.WaitUntil([&] { return !speaker.IsAnimating(); }, 10));
         Play("tap DialogScreen\ntap-at 0 0");
