@@ -138,13 +138,16 @@ TEST_F(Menus, AFilmSceneOpenedDirectlyComesBackOnceThePlayerIsLoaded) {
     EXPECT_TRUE(User::CurrentUser);
 }
 
-TEST_F(Menus, TheMenuMusicPlaysInTheMenusAndStopsForARide) {
+TEST_F(Menus, TheMenuMusicPlaysInTheMenusAndStopsForARideOrAWalk) {
     OpenMainMenu();
     EXPECT_TRUE(MenuMusic().IsPlaying());
     Play("tap StartButton\nuntil shown StartOffersWindow\ntap PlainStartButton\nuntil shown Controls");
     EXPECT_FALSE(MenuMusic().IsPlaying());
     Play("tap PauseButton\ntap PauseWindow/MainMenuButton\nuntil tappable StartButton");
     EXPECT_TRUE(MenuMusic().IsPlaying());
+    // The walk-around has its own sounds.
+    Play("restart\ninclude shared/enter-story.play\nuntil tappable PauseButton");
+    EXPECT_FALSE(MenuMusic().IsPlaying());
 }
 
 TEST_F(Menus, ANewVersionPaysOnceAndRewindsTheOldStory) {
