@@ -70,6 +70,17 @@ TEST_F(StoryStreetTest, TheBlackPageAskedForAsItFadesOutComesBack) {
     EXPECT_EQ(covered, 1);
 }
 
+// Back from a talk indoors, the courier stands at the door he went in by.
+TEST_F(StoryStreetTest, BackFromIndoorsTheCourierStandsAtTheDoor) {
+    StartAt(0, 0);
+    Play(
+        "press LeftButton\nuntil tappable WakeUpMarker\nrelease\ntap WakeUpMarker\nuntil shown BlackLoading");
+    const float door = Courier().X();
+    ReadToTheEnd();
+    Play("until tappable PauseButton");
+    EXPECT_NEAR(Courier().X(), door, 0.2f);
+}
+
 TEST_F(StoryStreetTest, ATapOnANearPointEndsTheWalkToAFarOne) {
     StartAt(0, 6);
     Play(
