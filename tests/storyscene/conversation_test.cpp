@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/content/folders.h"
 #include "platform/content/record.h"
 #include "platform/core/unicode.h"
@@ -107,6 +108,22 @@ TEST_F(ConversationTest, TheDesignersShortCutsAreNotThePlayers) {
     const Story_Env& place = Story_EnvManager::Instance->GetEnv();
     Play("type 2\nwait 0.5\ntype 3\nwait 0.5");
     EXPECT_EQ(&Story_EnvManager::Instance->GetEnv(), &place);
+}
+
+// A talk that opens with a sound, a knock at the door, plays it first; the lines wait for it to end.
+TEST_F(ConversationTest, ATalkThatOpensWithASoundPlaysItFirst) {
+    StartAt(0, 0);
+    ConversationData knocked = aside;
+    knocked.IsStartWithCustomSound = true;
+    knocked.StartSound = platform::AudioClip::Find("sfx/knock");
+    Talk(knocked);
+    player.Step();
+    const auto& sound = NodeAt("Conversations").Require<platform::AudioSource>();
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_EQ(sound.Clip(), knocked.StartSound);
+    player.Wait(knocked.StartSound.Length() * 0.8f);
+    EXPECT_FALSE(NodeAt("RightPanel").IsShown());
+    Play("until shown RightPanel within 1");
 }
 
 TEST_F(ConversationTest, ASecondOneIsRefusedButOneStartedAtTheEndPlaysInFull) {
