@@ -139,7 +139,9 @@ TEST_F(Menus, AFilmSceneOpenedDirectlyComesBackOnceThePlayerIsLoaded) {
 }
 
 TEST_F(Menus, TheMenuMusicPlaysInTheMenusAndStopsForARideOrAWalk) {
-    OpenMainMenu();
+    Play("include shared/known-player.play\nuntil tappable NormalButton");
+    EXPECT_TRUE(MenuMusic().IsPlaying()) << "as the player comes in";
+    Play("tap NormalButton\nuntil tappable StartButton");
     EXPECT_TRUE(MenuMusic().IsPlaying());
     Play("tap StartButton\nuntil shown StartOffersWindow\ntap PlainStartButton\nuntil shown Controls");
     EXPECT_FALSE(MenuMusic().IsPlaying());
