@@ -33,6 +33,7 @@ TEST_F(Helpers, NumbersAndTimesAreWrittenAsTheGameShowsThem) {
         {formats.GetDistanceString(2012), "km 2/0"},
         {ConvertUnicodeNameToAsciiName("abc😀"), "TUVDW"},
         {BreakIntoLines("one two three\n\nshort\nunbreakable", 9), "three\none two\nshort\nunbreakable\n"},
+        {BreakIntoLines("one two", 7), "one two\n"},  // a line that just fits stays whole
     };
     for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
 }
