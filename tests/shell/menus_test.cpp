@@ -4,6 +4,8 @@
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
+#include "shell/windows/common_ui.h"
+#include "shell/windows/message_box.h"
 #include "storyrun/line/story_line.h"
 #include "support/game_test.h"
 
@@ -136,6 +138,16 @@ TEST_F(Menus, AFilmSceneOpenedDirectlyComesBackOnceThePlayerIsLoaded) {
     Boot();
     Play("start Ending\nuntil scene Ending\nuntil hidden Loading/Curtain\nexpect not scene Loader");
     EXPECT_TRUE(User::CurrentUser);
+}
+
+// A question offers yes and no only; a message after it offers only its OK.
+TEST_F(Menus, AQuestionOffersYesAndNoAndAMessageAfterItOnlyOk) {
+    OpenMainMenu();
+    MessageBox& box = *CommonUI::Instance->messageBox;
+    box.Ask("?", {&box, [] {}});
+    Play("expect shown MessageBox/YesButton\nexpect hidden MessageBox/OkButton\ntap MessageBox/NoButton");
+    box.Show("!");
+    Play("expect shown MessageBox/OkButton\nexpect hidden MessageBox/YesButton\ntap MessageBox/OkButton");
 }
 
 TEST_F(Menus, TheMenuMusicPlaysInTheMenusAndStopsForARideOrAWalk) {
