@@ -40,6 +40,13 @@ protected:
         ASSERT_TRUE(player.WaitUntil([] { return !Voices().IsPlaying(); }, 20));
     }
 
+    // One of the street's minibuses, of which the courier has his own words.
+    static Car* Minibus() {
+        for (const auto& car : Road().GetNode().GetAllInChildren<Car>())
+            if (car->carType == CarType::Minibus) return car.Get();
+        return nullptr;
+    }
+
     static StartingDialogue* OpeningLines() {
         return platform::World::Current().Root().GetInChildren<StartingDialogue>();
     }
@@ -477,9 +484,7 @@ TEST_F(NormalRun, TheSirenWarnsTheCarAheadAndTheCourierSpeaksOfIt) {
     Hero().isMoving = false;
     Play("wait 15");
     AwaitSilence();
-    Car* minibus = nullptr;
-    for (const auto& car : Road().GetNode().GetAllInChildren<Car>())
-        if (car->carType == CarType::Minibus) minibus = car.Get();
+    Car* minibus = Minibus();
     ASSERT_NE(minibus, nullptr);
     Play("tap HornButton\nwait 6");  // past the courier's word for the horn itself
     ASSERT_TRUE(Hero().IsSirenAlarmOn());
@@ -724,9 +729,7 @@ TEST_F(NormalRun, TheCarAheadIsSpokenOfAtMostOnceInFiveSeconds) {
     Hero().isMoving = false;
     Play("wait 15");
     AwaitSilence();
-    Car* minibus = nullptr;
-    for (const auto& car : Road().GetNode().GetAllInChildren<Car>())
-        if (car->carType == CarType::Minibus) minibus = car.Get();
+    Car* minibus = Minibus();
     ASSERT_NE(minibus, nullptr);
     int lines = 0;
     bool wasSpeaking = false;
