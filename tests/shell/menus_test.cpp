@@ -112,9 +112,11 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
     EXPECT_TRUE(MenuMusic().IsPlaying());
     const platform::Node& roll = NodeAt("Credits/Entries");
     const platform::Node& runner = NodeAt("Credits/Chaser");
-    // The runner waits in the wings, facing the stage, only at the start of each show.
-    int shows = 0, rolls = 0;
-    bool wasInTheWings = false;
+    // The runner waits in the wings, facing the stage, only at the start of each show,
+    // and in each show he comes on running right once, after the bike that ran off (the
+    // third show has only begun when the loop ends).
+    int shows = 0, chases = 0, rolls = 0;
+    bool wasInTheWings = false, wasChasing = false;
     const float firstY = roll.LocalPosition().y;
     float lastY = firstY;
     for (int half = 0; half < 110; ++half) {
@@ -122,6 +124,9 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
         const bool inTheWings = runner.X() < -10.5f && runner.LocalScale().x > 0;
         shows += inTheWings && !wasInTheWings;
         wasInTheWings = inTheWings;
+        const bool chasing = runner.X() > -9 && runner.X() < 9 && runner.LocalScale().x > 0;
+        chases += chasing && !wasChasing;
+        wasChasing = chasing;
         const float y = roll.LocalPosition().y;
         if (y < lastY) {
             ++rolls;
@@ -130,6 +135,7 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
         lastY = y;
     }
     EXPECT_EQ(shows, 3);
+    EXPECT_EQ(chases, 2);
     EXPECT_EQ(rolls, 1);
     Play("tap Credits/ExitButton\nuntil scene MainMenu");
 }
