@@ -1,3 +1,4 @@
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/ui/slider.h"
@@ -99,6 +100,17 @@ TEST_F(Menus, LeavingTheInfoSceneStoresItsSliders) {
     Play("tap Info/CloseButton\nuntil scene MainMenu");
     EXPECT_EQ(Story().NodeIndex(), 9);
     EXPECT_FLOAT_EQ(Story().NodeProgress(), 0.25f);
+}
+
+TEST_F(Menus, TheRateButtonBeckonsOnlyOnADeviceThatHasNotRated) {
+    OpenMainMenu();
+    EXPECT_TRUE(NodeAt("RateButton").Require<platform::Animator>().IsEnabled());
+    Play(R"(store rate 1
+            tap CreditsButton
+            until tappable Credits/ExitButton
+            tap Credits/ExitButton
+            until tappable RateButton)");
+    EXPECT_FALSE(NodeAt("RateButton").Require<platform::Animator>().IsEnabled());
 }
 
 TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
