@@ -1,7 +1,10 @@
+#include <set>
+
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/ui/slider.h"
+#include "ride/riders/normal_hero_controller.h"
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
@@ -124,6 +127,8 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
     EXPECT_TRUE(MenuMusic().IsPlaying());
     const platform::Node& roll = NodeAt("Credits/Entries");
     const platform::Node& runner = NodeAt("Credits/Chaser");
+    const auto& biker = NodeAt("Credits/Biker").Require<NormalHeroController>();
+    std::set<int> stunts;  // the passenger's on the way back, and his own once he has caught the bike
     // The runner waits in the wings, facing the stage, only at the start of each show,
     // and in each show he comes on running right once, after the bike that ran off (the
     // third show has only begun when the loop ends).
@@ -139,6 +144,7 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
         const bool chasing = runner.X() > -9 && runner.X() < 9 && runner.LocalScale().x > 0;
         chases += chasing && !wasChasing;
         wasChasing = chasing;
+        if (biker.IsDoingMove()) stunts.insert(biker.MoveNumber());
         const float y = roll.LocalPosition().y;
         if (y < lastY) {
             ++rolls;
@@ -148,6 +154,7 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
     }
     EXPECT_EQ(shows, 3);
     EXPECT_EQ(chases, 2);
+    EXPECT_EQ(stunts.size(), 2u);
     EXPECT_EQ(rolls, 1);
     Play("tap Credits/ExitButton\nuntil scene MainMenu");
 }
