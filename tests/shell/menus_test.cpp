@@ -1,4 +1,6 @@
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -128,23 +130,34 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
     const platform::Node& roll = NodeAt("Credits/Entries");
     const platform::Node& runner = NodeAt("Credits/Chaser");
     const auto& biker = NodeAt("Credits/Biker").Require<NormalHeroController>();
-    std::set<int> stunts;  // the passenger's on the way back, and his own once he has caught the bike
-    // The runner waits in the wings, facing the stage, only at the start of each show,
-    // and in each show he comes on running right once, after the bike that ran off (the
-    // third show has only begun when the loop ends).
-    int shows = 0, chases = 0, rolls = 0;
-    bool wasInTheWings = false, wasChasing = false;
+    // Counts the moments when something begins to be so.
+    struct Onset {
+        bool was = false;
+        bool operator()(bool now) { return std::exchange(was, now) != now && now; }
+    };
+    // The runner waits in the wings, facing the stage, only at the start of each show, and in
+    // each show he comes on running right once, after the bike that ran off (the third show has
+    // only begun when the loop ends). The bike crosses the stage six times a show, each time the
+    // other way; the passenger does a stunt on the way back, and he does another once he has
+    // caught the bike.
+    int shows = 0, chases = 0, crossings = 0, rolls = 0;
+    Onset inTheWings, chasing, bikeOnStage;
+    bool lastFacedRight = false;
+    std::set<int> stunts;
     const float firstY = roll.LocalPosition().y;
     float lastY = firstY;
     for (int half = 0; half < 110; ++half) {
         Play("wait 0.5");
-        const bool inTheWings = runner.X() < -10.5f && runner.LocalScale().x > 0;
-        shows += inTheWings && !wasInTheWings;
-        wasInTheWings = inTheWings;
-        const bool chasing = runner.X() > -9 && runner.X() < 9 && runner.LocalScale().x > 0;
-        chases += chasing && !wasChasing;
-        wasChasing = chasing;
+        const bool runnerFacesRight = runner.LocalScale().x > 0;
+        shows += inTheWings(runner.X() < -10.5f && runnerFacesRight);
+        chases += chasing(std::abs(runner.X()) < 9 && runnerFacesRight);
         if (biker.IsDoingMove()) stunts.insert(biker.MoveNumber());
+        if (bikeOnStage(std::abs(biker.GetNode().X()) < 9)) {
+            const bool facesRight = biker.GetNode().LocalScale().x > 0;
+            EXPECT_TRUE(crossings == 0 || facesRight != lastFacedRight) << "crossing " << crossings;
+            lastFacedRight = facesRight;
+            ++crossings;
+        }
         const float y = roll.LocalPosition().y;
         if (y < lastY) {
             ++rolls;
@@ -155,6 +168,7 @@ TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
     EXPECT_EQ(shows, 3);
     EXPECT_EQ(chases, 2);
     EXPECT_EQ(stunts.size(), 2u);
+    EXPECT_EQ(crossings, 6 + 6 + 3);
     EXPECT_EQ(rolls, 1);
     Play("tap Credits/ExitButton\nuntil scene MainMenu");
 }
