@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
+#include "platform/render/graphic.h"
 #include "platform/ui/slider.h"
 #include "ride/riders/normal_hero_controller.h"
 #include "shell/game_controller.h"
@@ -105,6 +106,31 @@ TEST_F(Menus, LeavingTheInfoSceneStoresItsSliders) {
     Play("tap Info/CloseButton\nuntil scene MainMenu");
     EXPECT_EQ(Story().NodeIndex(), 9);
     EXPECT_FLOAT_EQ(Story().NodeProgress(), 0.25f);
+}
+
+// The courier who poses in the main menu wears what the player chose in the store; at his
+// wedding he wears the groom's clothes over it, and keeps his own mustache.
+TEST_F(Menus, TheCourierPosesInThePlayersClothesAndMarriesInTheGroomsOnes) {
+    const auto worn = [](std::string_view figure) {
+        std::vector<std::string> pictures;
+        for (const auto& graphic : NodeAt(figure).GetAllInChildren<platform::Graphic>())
+            if (const platform::Picture picture = graphic->GetPicture())
+                pictures.push_back(picture.Info().name);
+        return pictures;
+    };
+    Boot();
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 1);
+    User::CurrentUser->ItemSelected(StoreCategories::Mustaches, 1);
+    Play("tap NormalButton\nuntil tappable StartButton");
+    EXPECT_THAT(worn("Courier/Figure"),
+                testing::IsSupersetOf({"clothes/shirt_football/torso", "clothes/mustache_pencil/mustache"}));
+
+    Scene::LoadMovie("Ending");
+    Play("until scene Ending\nwait 0.1");
+    EXPECT_THAT(worn("Groom"),
+                testing::AllOf(
+                    testing::IsSupersetOf({"clothes/shirt_groom/torso", "clothes/mustache_pencil/mustache"}),
+                    testing::Not(testing::Contains("clothes/shirt_football/torso"))));
 }
 
 TEST_F(Menus, TheRateButtonBeckonsOnlyOnADeviceThatHasNotRated) {
