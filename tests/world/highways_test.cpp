@@ -5,6 +5,8 @@
 
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 #include "ride/hud/hud.h"
@@ -118,6 +120,30 @@ TEST_F(HighwaysTest, InEveryCityTrafficKeepsToTheCarriagewayAndToItsSide) {
         }
         EXPECT_GT(carsSeen, 0) << Road().GetNode().Name();
     }
+}
+
+// The motorway's lanes each add their own speed to that of the cars in them.
+TEST_F(HighwaysTest, EachMotorwayLaneSpeedsItsCarsUpByItsOwnExtra) {
+    RideInto(Environments::Autobaan);
+    std::vector<Car*> cars;
+    for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
+        if (car->IsActive()) car->Deactivate();
+        cars.push_back(&*car);
+    }
+    Car& car = *cars.front();
+    // The same draw of the car's own speed in each lane.
+    const auto paceIn = [&](int lane) {
+        platform::Random::Seed(7);
+        car.Activate(Hero().EndX() + 40, lane);
+        player.Step();
+        const float before = car.X();
+        player.Step();
+        const float pace = (car.X() - before) / platform::Time::Delta();
+        car.Deactivate();
+        return pace;
+    };
+    const float fastest = paceIn(3), slowest = paceIn(5);
+    EXPECT_NEAR(fastest - slowest, Road().lanes.at(3).extraSpeed - Road().lanes.at(5).extraSpeed, 0.01f);
 }
 
 // On a continued leg, whose distance goes on from the legs before, the first rail or tunnel comes only after
