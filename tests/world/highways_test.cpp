@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -100,7 +101,7 @@ TEST_F(HighwaysTest, AContinuedLegKeepsItsFirstRailAndTrafficKeepsToItsSide) {
 
 // Cars stay off what a city's lanes call pavement, where the side-walk quests count, and drive the way each
 // lane runs.
-TEST_F(HighwaysTest, InEveryCityTrafficKeepsToTheCarriagewayAndToItsSide) {
+TEST_F(HighwaysTest, InEveryCityTrafficKeepsToItsSideOfTheCarriagewayAndClearOfTheCarAhead) {
     for (const Environments city : {Environments::Tehran, Environments::Autobaan, Environments::JadeShomaal,
                                     Environments::Raamsar, Environments::Isfahan, Environments::Japan}) {
         RideInto(city);
@@ -109,13 +110,23 @@ TEST_F(HighwaysTest, InEveryCityTrafficKeepsToTheCarriagewayAndToItsSide) {
         int carsSeen = 0;
         for (float x = 5; x < kRushMetres - 100; x += 5) {
             RideTo(x);
+            std::map<int, std::vector<const Car*>> byLane;
             for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
                 if (!car->IsActive()) continue;
                 const LaneSpecification& lane = Road().lanes.at(car->Lane());
                 const std::string where = Road().GetNode().Name() + " lane " + std::to_string(car->Lane());
                 ASSERT_TRUE(lane.isStreetLane) << where;
                 ASSERT_EQ(car->GetNode().LocalScale().x < 0, lane.isReverseLane) << where;
+                if (car->State() != CarState::ChangingLane) byLane[car->Lane()].push_back(&*car);
                 ++carsSeen;
+            }
+            // No car is sent into one that is already in its lane.
+            for (auto& [lane, cars] : byLane) {
+                std::ranges::sort(cars, {}, &Car::X);
+                for (size_t i = 1; i < cars.size(); ++i) {
+                    ASSERT_GT(cars[i]->X() + cars[i]->LeftX(), cars[i - 1]->X() + cars[i - 1]->RightX())
+                        << Road().GetNode().Name() << " lane " << lane << " at " << cars[i]->X();
+                }
             }
         }
         EXPECT_GT(carsSeen, 0) << Road().GetNode().Name();
