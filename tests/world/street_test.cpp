@@ -713,16 +713,24 @@ TEST_F(Street, ThePadFindsALaneOnAStreetThatIsAllPavement) {
     Play("until shown StuntPad within 10");
 }
 
+// The marks run along the stretch he braked over, and only there.
 TEST_F(Street, SkidMarksAppearOnlyWhereTheBikeHasSkidded) {
     StartRun();
     const auto marks = [] {
-        int shown = 0;
-        for (const auto& mark : NodeAt("WheelTracks").Children()) shown += mark->IsShown();
-        return shown;
+        std::vector<float> xs;
+        for (const auto& mark : NodeAt("WheelTracks").Children())
+            if (mark->IsShown()) xs.push_back(mark->X());
+        std::ranges::sort(xs);
+        return xs;
     };
-    EXPECT_EQ(marks(), 0);
+    EXPECT_THAT(marks(), testing::IsEmpty());
+    const float from = Hero().X();
     Play("press Controls/BrakeButton\nwait 1\nrelease");
-    EXPECT_GT(marks(), 0);
+    const float to = Hero().X();
+    const std::vector<float> xs = marks();
+    ASSERT_THAT(xs, testing::Not(testing::IsEmpty()));
+    EXPECT_GT(xs.back() - xs.front(), (to - from) / 2) << "a trail, not a heap of marks where he stopped";
+    EXPECT_GT(xs.front(), from - 1);
 }
 
 TEST_F(Street, ALongRideMakesNoNodes) {
