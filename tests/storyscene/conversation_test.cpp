@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/animation/animator.h"
@@ -186,6 +187,26 @@ TEST_F(ConversationTest, ALineKeepsThePanelOnlyOfTheSameSpeakerOnTheSameSide) {
     EXPECT_LT(secondsUntil("LeftPanel", "five"), 0.2);
     Play("until hidden Talk");
     EXPECT_EQ(outcomes, std::vector{true});
+}
+
+// A second tap while the last speaker's panel goes, as a hurried finger gives, skips no line.
+TEST_F(ConversationTest, ATapWhileAPanelGoesSkipsNoLine) {
+    StartAt(0, 0);
+    Talk({.Avatars = {platform::Template("story/avatars/courier"), platform::Template("story/avatars/bride")},
+          .Dialogues = {{.AvatarIndex = 0, .DialogueID = "one"},
+                        {.AvatarIndex = 1, .DialogueID = "two"},
+                        {.AvatarIndex = 1, .DialogueID = "three"}}});
+    const auto& line = NodeAt("RightPanel/Line").Require<platform::Text>();
+    const auto shows = [&](std::string text) {
+        std::ranges::reverse(text);  // laid out from the right
+        return player.WaitUntil([&] { return line.GetText().find(text) != std::string::npos; }, 5);
+    };
+    ASSERT_TRUE(shows("one"));
+    line.GetNode().GetInParents<ConversationVision>()->GoEndTyping();
+    ConversationSystem::Instance->OnClickOnScreen();
+    player.Step();
+    ConversationSystem::Instance->OnClickOnScreen();
+    EXPECT_TRUE(shows("two"));
 }
 
 // The speaker's mouth moves while his words are typed, and rests once they are all out.
