@@ -133,6 +133,33 @@ TEST_F(HighwaysTest, InEveryCityTrafficKeepsToItsSideOfTheCarriagewayAndClearOfT
     }
 }
 
+// A rail longer than its pieces reach is laid on ahead of the rider, piece after piece, with no gap in view.
+TEST_F(HighwaysTest, ALongRailRunsUnbrokenThroughTheView) {
+    RideInto(Environments::Autobaan);
+    const float start = Hero().X() + 10, length = 150;
+    auto& rail = NodeAt("GuardRail").Require<GuardRail>();
+    rail.Activate(start, 2, length);
+    dynamic_cast<NormalHeroController&>(Hero()).Rush(200, 20);
+    for (float x = Hero().X(); x < start + length; x += 2) {
+        RideTo(x);
+        std::vector<float> pieces;
+        for (const auto& piece : rail.GetNode().Children()) {
+            if (piece->IsShown() && piece->Name().starts_with("Loop")) pieces.push_back(piece->X());
+        }
+        std::ranges::sort(pieces);
+        const float from = std::max(Road().View().Left(), start + 5.22f);
+        const float to = std::min(Road().View().Right(), start + length - 2.52f);
+        float covered = from;
+        for (const float piece : pieces) {
+            if (piece > to) break;
+            if (piece + 2.52f < covered) continue;
+            ASSERT_LE(piece, covered + 0.01f) << "a gap at " << covered << ", in view at " << x;
+            covered = piece + 2.52f;
+        }
+        EXPECT_GE(covered, to - 0.01f) << "in view at " << x;
+    }
+}
+
 // The motorway's lanes each add their own speed to that of the cars in them.
 TEST_F(HighwaysTest, EachMotorwayLaneSpeedsItsCarsUpByItsOwnExtra) {
     RideInto(Environments::Autobaan);
