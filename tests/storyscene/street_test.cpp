@@ -284,13 +284,15 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
     StartAt(0, 6);
     Play(openPage + "expect hidden NextBike\ntap ParcelsButton\nexpect text MessageBox اسفندباکس");
 
-    // The glow behind the bike on show tells a bike for sale, the one chosen and another owned apart.
+    // The glow behind the bike on show tells a bike for sale, the one chosen and another owned apart, and a
+    // padlock hangs on the one for sale.
     const auto glow = [] { return NodeAt("BikePage/Glory").Require<platform::Image>().GetColor(); };
     StartAt(0, 11, 1500);
     Play(openPage +
-         "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500");
+         "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500\n"
+         "expect shown BikeLock");
     const platform::Color forSale = glow();
-    Play("tap BuyBikeButton\nexpect hidden BuyBikeButton");
+    Play("tap BuyBikeButton\nexpect hidden BuyBikeButton\nexpect hidden BikeLock");
     const platform::Color chosen = glow();
     EXPECT_NE(chosen, forSale);
     EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
@@ -298,7 +300,7 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
               StoreDB::Instance->BikesStory().at(2).name.Shaped())
         << "the page names the bike on show";
     // Choosing the scooter that he owns already puts its choose button away.
-    Play("tap PreviousBike\ntap PreviousBike\nexpect not tappable PreviousBike");
+    Play("tap PreviousBike\ntap PreviousBike\nexpect not tappable PreviousBike\nexpect hidden BikeLock");
     EXPECT_NE(glow(), forSale);
     EXPECT_NE(glow(), chosen);
     Play("tap SelectButton\nexpect hidden SelectButton");
