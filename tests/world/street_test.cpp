@@ -614,8 +614,17 @@ TEST_F(Street, ASlipperHitsOnlyInItsLane) {
     StartRun();
     Put<NPCThrower>("Woman", 3);
     Play("tap HornButton\nuntil shown Projectile within 3\nswipe up\nwait 0.5");
-    Play("until hidden Projectile");
+    // Missed, it flies on past him, and is put away only once it is out of sight.
+    const auto& slipper = NodeAt("Projectile").Require<Obstacle>();
+    float lastSeen = 0;
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            if (slipper.GetNode().IsShown()) lastSeen = slipper.X() + slipper.LeftX();
+            return !slipper.GetNode().IsShown();
+        },
+        10));
     EXPECT_TRUE(Hero().IsAlive());
+    EXPECT_GT(lastSeen, Road().View().Right() - 0.5f);
 
     Put<NPCThrower>("Woman", 3);
     Play("tap HornButton\nuntil log \"crashed into Projectile\" within 8");
