@@ -306,6 +306,8 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
     Play("tap SelectButton\nexpect hidden SelectButton");
     EXPECT_EQ(glow(), chosen);
     EXPECT_EQ(User::CurrentUser->Coins(), 0);
+    Play("tap PassengersButton");
+    EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 0) << "he rides off on it";
 }
 
 TEST_F(StoryStreetTest, OnlyASkippableFilmOffersItsButtonAndAFilmEndsOnce) {
