@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "economy/dressing/hero_dresser.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
@@ -73,14 +75,18 @@ TEST_F(ChaseTest, TheThiefWaitsInTheRoadAndRidesOffAsTheChaseBegins) {
     Play("wait 1");
     EXPECT_EQ(thief.X(), waiting);
     Play("tap PlainStartButton");
-    float last = thief.X(), longestStride = 0;
+    const platform::Node& wheel = NodeAt("ThiefLanes/RearWheel");
+    float last = thief.X(), longestStride = 0, turned = 0;
     for (float time = 0; time < 1.5f; time += platform::Time::kStepSeconds) {
+        const float before = wheel.LocalRotation();
         player.Step();
         longestStride = std::max(longestStride, std::abs(thief.X() - last));
         last = thief.X();
+        turned += std::abs(std::remainder(wheel.LocalRotation() - before, 360.f));
     }
     EXPECT_GT(thief.X(), waiting + 10);
     EXPECT_LT(longestStride, 0.5f);
+    EXPECT_GT(turned, 360) << "the wheels roll as he rides";
 }
 
 TEST_F(ChaseTest, OnFootTheControlsOfferARunAndNeitherBrakeNorHorn) {
