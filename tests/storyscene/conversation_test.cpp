@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <list>
 
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -67,12 +68,14 @@ TEST(ConversationAuthoringTest, TheShortcutsRewriteEveryOtherLineFromTheRightOne
 
 class ConversationTest : public StoryTest {
 protected:
-    void Talk(const ConversationData& data, const std::function<void()>& then = {}) {
+    // The talk is kept here, since the game reads it for as long as it plays.
+    void Talk(ConversationData data, const std::function<void()>& then = {}) {
         const auto ended = [this, then](bool wasPlayed) {
             outcomes.push_back(wasPlayed);
             if (then) then();
         };
-        ConversationSystem::Instance->PlayConversation(data, {ConversationSystem::Instance.Get(), ended});
+        const ConversationData& kept = talks.emplace_back(std::move(data));
+        ConversationSystem::Instance->PlayConversation(kept, {ConversationSystem::Instance.Get(), ended});
     }
 
     // How long the line on the panel takes to be typed out.
@@ -96,6 +99,7 @@ protected:
         .Dialogues = {
             {.WithoutAvatar = true, .DialogueID = "یک دو سه چهار پنج شش هفت هشت نه ده یازده دوازده"}}};
     std::vector<bool> outcomes;
+    std::list<ConversationData> talks;
 };
 
 // The designers' short cuts are not the player's: in the shipped game Z does not cut a talk short, nor does
@@ -192,10 +196,12 @@ TEST_F(ConversationTest, ALineKeepsThePanelOnlyOfTheSameSpeakerOnTheSameSide) {
 // A second tap while the last speaker's panel goes, as a hurried finger gives, skips no line.
 TEST_F(ConversationTest, ATapWhileAPanelGoesSkipsNoLine) {
     StartAt(0, 0);
-    Talk({.Avatars = {platform::Template("story/avatars/courier"), platform::Template("story/avatars/bride")},
-          .Dialogues = {{.AvatarIndex = 0, .DialogueID = "one"},
-                        {.AvatarIndex = 1, .DialogueID = "two"},
-                        {.AvatarIndex = 1, .DialogueID = "three"}}});
+    const ConversationData talk{
+        .Avatars = {platform::Template("story/avatars/courier"), platform::Template("story/avatars/bride")},
+        .Dialogues = {{.AvatarIndex = 0, .DialogueID = "one"},
+                      {.AvatarIndex = 1, .DialogueID = "two"},
+                      {.AvatarIndex = 1, .DialogueID = "three"}}};
+    Talk(talk);
     const auto& line = NodeAt("RightPanel/Line").Require<platform::Text>();
     const auto shows = [&](std::string text) {
         std::ranges::reverse(text);  // laid out from the right
