@@ -12,7 +12,6 @@
 #include "storyscene/conversation/conversation_avatar.h"
 #include "storyscene/conversation/conversation_system.h"
 #include "storyscene/conversation/conversation_vision.h"
-#include "storyscene/debug_build.h"
 #include "storyscene/questions/multi_question_system.h"
 #include "storyscene/walk/story_env_manager.h"
 #include "support/story_test.h"
@@ -105,7 +104,10 @@ protected:
 // The designers' short cuts are not the player's: in the shipped game Z does not cut a talk short, nor does
 // a digit move the courier to another place.
 TEST_F(ConversationTest, TheDesignersShortCutsAreNotThePlayers) {
-    if (kIsDebugBuild) GTEST_SKIP() << "a debug build keeps them for the designers";
+    // Asked of the build itself, so that a shipped build that thinks itself a debug one is caught.
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build keeps them for the designers";
+#endif
     StartAt(0, 0);
     Talk(aside);
     Play("until shown RightPanel/Line\nkey Z\nwait 1\nexpect shown Talk");
