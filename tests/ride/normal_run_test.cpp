@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "economy/quests/quest_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
@@ -420,14 +422,19 @@ TEST_F(NormalRun, AStoryExitLetsEvenABrakingRiderLeaveTheCameraBehind) {
     EXPECT_GT(Hero().X(), view.Right());
 }
 
-// Whether the story stops him or lets him ride out of the picture, a stunt he is in ends there.
-TEST_F(NormalRun, AStoryStopOrExitEndsAStuntAsItBegins) {
-    for (const bool isExit : {true, false}) {
-        SCOPED_TRACE(isExit ? "exit" : "stop");
+// Whether the story stops him or lets him ride out of the picture, or he crashes, a stunt he is in ends
+// there.
+TEST_F(NormalRun, AStoryStopOrExitOrACrashEndsAStuntAsItBegins) {
+    const std::pair<const char*, std::function<void()>> kEnds[] = {
+        {"exit", [] { Gameplay::Instance->StopTheCameraAndLetHeroExit(); }},
+        {"stop", [] { Gameplay::Instance->StopTheHero(); }},
+        {"crash", [] { Hero().Crash(nullptr); }}};
+    for (const auto& [why, end] : kEnds) {
+        SCOPED_TRACE(why);
         StartRun("include shared/knows-balance.play");
         Put<MovePlace>("StuntPad", 3);
         Play("until shown BalancePanel within 2");
-        isExit ? Gameplay::Instance->StopTheCameraAndLetHeroExit() : Gameplay::Instance->StopTheHero();
+        end();
         EXPECT_FALSE(Hero().IsDoingMove());
         Play("expect hidden BalancePanel\nwait 3\nexpect hidden BalancePanel");
         Play("restart");
