@@ -66,7 +66,7 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
 }
 
 // Behind the start window he waits on the courier's bike in the road, and rides off as the chase begins,
-// smoothly on to where the chase wants him.
+// smoothly on to where the chase wants him, with the runner after him.
 TEST_F(ChaseTest, TheThiefWaitsInTheRoadAndRidesOffAsTheChaseBegins) {
     const platform::Node& thief = NodeAt("BikeThief");
     const auto road = [] { return Environment::Instance->lanes.at(Environment::Instance->DefaultLane).y; };
@@ -74,6 +74,7 @@ TEST_F(ChaseTest, TheThiefWaitsInTheRoadAndRidesOffAsTheChaseBegins) {
     const float waiting = thief.X();
     Play("wait 1");
     EXPECT_EQ(thief.X(), waiting);
+    const float runnersDepth = Runner().GetNode().Position().z, runnerFrom = Runner().X();
     Play("tap PlainStartButton");
     const platform::Node& wheel = NodeAt("ThiefLanes/RearWheel");
     float last = thief.X(), longestStride = 0, turned = 0;
@@ -87,6 +88,8 @@ TEST_F(ChaseTest, TheThiefWaitsInTheRoadAndRidesOffAsTheChaseBegins) {
     EXPECT_GT(thief.X(), waiting + 10);
     EXPECT_LT(longestStride, 0.5f);
     EXPECT_GT(turned, 360) << "the wheels roll as he rides";
+    EXPECT_GT(Runner().X(), runnerFrom + 5);
+    EXPECT_EQ(Runner().GetNode().Position().z, runnersDepth) << "the runner runs after him on the road";
 }
 
 TEST_F(ChaseTest, OnFootTheControlsOfferARunAndNeitherBrakeNorHorn) {
