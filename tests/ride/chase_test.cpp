@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "economy/dressing/hero_dresser.h"
+#include "platform/animation/animator.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
 #include "ride/chase/bike_thief.h"
@@ -62,6 +63,8 @@ TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
     player.ForgetLog();
     Play("wait 1\nexpect not log Thief caught");  // he falls once, however long they touch
     Runner().Crash(nullptr);
+    Play("wait 0.2");
+    EXPECT_EQ(NodeAt("Donkey").Require<platform::Animator>().CurrentClip(), "balk") << "they fall together";
     Play("wait 2\nexpect stored TUV-story_main-story > 12.05");
 }
 
