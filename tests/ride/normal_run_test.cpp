@@ -474,7 +474,7 @@ TEST_F(NormalRun, TheSirenRunsOutAndRests) {
     Play("wait 20\nexpect tappable HornButton");
 }
 
-TEST_F(NormalRun, ACrashSilencesTheSiren) {
+TEST_F(NormalRun, ACrashSilencesTheSirenAndTheSirenBikeFalls) {
     StartRun("store TUV-selectedItemOnCat5 12");  // the siren bike
     Play("tap HornButton\nwait 1");
     ASSERT_TRUE(Hero().IsSirenAlarmOn());
@@ -482,6 +482,7 @@ TEST_F(NormalRun, ACrashSilencesTheSiren) {
     Play("wait 0.5");
     EXPECT_FALSE(Hero().IsSirenAlarmOn());
     EXPECT_FALSE(Hero().SirenBike()->GetNode().Require<platform::AudioSource>().IsPlaying());
+    EXPECT_THAT(Poses(), testing::StartsWith("crash/")) << "it falls as any bike does";
 }
 
 // While it sounds, the siren keeps warning whatever drives ahead in his lane, and every five seconds the
