@@ -70,15 +70,22 @@ TEST_F(StoryStreetTest, TheBlackPageAskedForAsItFadesOutComesBack) {
     EXPECT_EQ(covered, 1);
 }
 
-// Back from a talk indoors, the courier stands at the door he went in by.
+// Back from a talk indoors, the courier stands at the door he went in by, and hears the street again.
 TEST_F(StoryStreetTest, BackFromIndoorsTheCourierStandsAtTheDoor) {
     StartAt(0, 0);
+    const auto& street = NodeAt("Ambience/Street").Require<platform::AudioSource>();
+    const auto& indoors = NodeAt("Ambience/Indoors").Require<platform::AudioSource>();
     Play(
         "press LeftButton\nuntil tappable WakeUpMarker\nrelease\ntap WakeUpMarker\nuntil shown BlackLoading");
     const float door = Courier().X();
+    Play("until shown Talk\nwait 2");
+    EXPECT_TRUE(indoors.IsPlaying() && indoors.Volume() > 0.5f);
+    EXPECT_LT(street.Volume(), 0.1f);
     ReadToTheEnd();
-    Play("until tappable PauseButton");
+    Play("until tappable PauseButton\nwait 2");
     EXPECT_NEAR(Courier().X(), door, 0.2f);
+    EXPECT_TRUE(street.IsPlaying() && street.Volume() > 0.5f);
+    EXPECT_FALSE(indoors.IsPlaying());
 }
 
 TEST_F(StoryStreetTest, ATapOnANearPointEndsTheWalkToAFarOne) {
