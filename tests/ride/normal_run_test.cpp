@@ -392,7 +392,7 @@ TEST_F(NormalRun, AnEndlessPassengerHasNoMarkerAndNeverGetsOff) {
 
 // Mum, riding pillion in the story, strikes the pose of a stunt she allows, and drops it as soon as her son
 // does, here by changing lane.
-TEST_F(NormalRun, APillionJoinsInAStuntSheAllowsAndLeavesItWithTheRider) {
+TEST_F(NormalRun, APillionJoinsInAStuntSheAllowsHasHerSayAndLeavesItWithTheRider) {
     Play(
         "store TUV-story_main-story 2.0\ninclude shared/main-menu.play\ntap StartButton\n"
         "until shown StartOffersWindow\ntap PlainStartButton\nuntil shown Controls");
@@ -402,6 +402,14 @@ TEST_F(NormalRun, APillionJoinsInAStuntSheAllowsAndLeavesItWithTheRider) {
     const auto& pose = pillions.front()->GetNode().Require<platform::Animator>();
     ASSERT_TRUE(Hero().DoMove(1));
     EXPECT_EQ(pose.GetFloat("move"), 1);
+    EXPECT_TRUE(player.WaitUntil(
+        [] {
+            const std::string& clip = Voices().Clip().Name();
+            return Voices().IsPlaying() && clip.find("/move_") != std::string::npos &&
+                   !clip.starts_with("voice/courier/");
+        },
+        6))
+        << "she has her say on it";
     Play("swipe down\nwait 0.3");
     EXPECT_FALSE(Hero().IsDoingMove());
     EXPECT_EQ(pose.GetFloat("move"), 0);
