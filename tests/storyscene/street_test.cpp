@@ -9,6 +9,7 @@
 #include "platform/ui/box.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/video/video_player.h"
 #include "storyscene/conversation/conversation_system.h"
 #include "storyscene/events/event_manager.h"
 #include "storyscene/points/interactive_point.h"
@@ -317,7 +318,7 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
     EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 0) << "he rides off on it";
 }
 
-TEST_F(StoryStreetTest, OnlyASkippableFilmOffersItsButtonAndAFilmEndsOnce) {
+TEST_F(StoryStreetTest, AFilmRunsAndEndsOnceAndOnlyASkippableOneOffersItsButton) {
     StartAt(0, 0);
     VideoPlayerSystem& cinema = *VideoPlayerSystem::Instance;
     const auto film = platform::VideoClip::Find("films/first_bike");
@@ -326,6 +327,11 @@ TEST_F(StoryStreetTest, OnlyASkippableFilmOffersItsButtonAndAFilmEndsOnce) {
 
     cinema.PlayVideo(film, false, count);
     Play("tap Cinema/Screen\nexpect hidden Cinema/SkipButton");
+    const auto& screen = cinema.GetNode().Require<platform::VideoPlayer>();
+    const float shown = screen.Time();
+    Play("wait 1");
+    EXPECT_TRUE(screen.IsPlaying());
+    EXPECT_GT(screen.Time(), shown + 0.5f) << "the film runs";
     cinema.PlayVideo(film, true, count);
     Play("tap Cinema/Screen\ntap Cinema/SkipButton\nexpect hidden Film");
     player.Wait(film.Length() + 1);
