@@ -12,6 +12,7 @@
 #include "ride/passengers/animated_companion.h"
 #include "ride/passengers/companion.h"
 #include "ride/riders/hero_lane_manager.h"
+#include "ride/riders/near_miss_effect.h"
 #include "ride/stunts/move_balance_panel.h"
 #include "ride/voices/dialogue_engine.h"
 #include "ride/voices/starting_dialogue.h"
@@ -194,6 +195,10 @@ TEST_F(NormalRun, OnlyALateSwerveIntoAFreeLaneIsANearMiss) {
     Put("Barrier", 3.5f);
     Play("swipe down\nwait 0.2");
     EXPECT_EQ(Coins(), before + 3);
+    int sparks = 0;
+    for (const auto& effect : NodeAt("NearMisses").GetAllInChildren<NearMissEffect>())
+        sparks += effect->IsActive();
+    EXPECT_EQ(sparks, 1) << "it sparks where he slipped by";
 
     Play("wait 1");
     Put("Barrier", 3.5f);
@@ -473,10 +478,11 @@ TEST_F(NormalRun, TheCameraZoomsAndMovesButNeverBelowItsFloor) {
     EXPECT_EQ(depths(), sceneryDepths) << "the scenery it drags along keeps its place in depth";
 }
 
-TEST_F(NormalRun, TheSirenRunsOutAndRests) {
+TEST_F(NormalRun, TheSirenSoundsRunsOutAndRests) {
     StartRun("store TUV-selectedItemOnCat5 12");
     Play("tap HornButton\nwait 20");
     EXPECT_TRUE(Hero().IsSirenAlarmOn());
+    EXPECT_TRUE(Hero().SirenBike()->GetNode().Require<platform::AudioSource>().IsPlaying());
     Play("wait 10.2\nexpect not tappable HornButton");
     EXPECT_FALSE(Hero().IsSirenAlarmOn());
     Play("wait 20\nexpect tappable HornButton");
