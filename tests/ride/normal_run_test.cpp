@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "economy/quests/quest_manager.h"
@@ -385,6 +386,19 @@ TEST_F(NormalRun, AHitchhikerPickedUpAgainWaitsFacingTheRiderGreetsHimAndRidesAN
         ASSERT_TRUE(player.WaitUntil([&] { return !voice.IsPlaying(); }, 10));
     }
     EXPECT_NE(rides[0], rides[1]);
+}
+
+// A passenger set down in the middle of a wheelie walks off upright, not at the tilt of the bike.
+TEST_F(NormalRun, APassengerSetDownInAWheelieWalksOffUpright) {
+    StartRun();
+    const Companion& passenger = *Put<NPCHitchhiker>("Soldier", 9).GetNode().GetInChildren<Companion>();
+    ASSERT_TRUE(player.WaitUntil([] { return Hero().HasCompanion(); }, 3));
+    const auto tilt = [&] { return std::abs(passenger.GetNode().WorldTransform().xAxis.y); };
+    Play("press Controls/WheelieButton\nwait 0.6");
+    ASSERT_GT(tilt(), 0.05f) << "he leans back with the bike";
+    Hero().DropOffCompanion();
+    Play("wait 0.1\nrelease");
+    EXPECT_LT(tilt(), 0.001f);
 }
 
 TEST_F(NormalRun, AnEndlessPassengerHasNoMarkerAndNeverGetsOff) {
