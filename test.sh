@@ -11,15 +11,16 @@ echo "Checking the formatting"
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 40 -P "$(job_count)" clang-format --dry-run --Werror
 
-# The tests run side by side, a process each: one drawing thread apiece keeps the software renderer from
-# starting a thread for every core in every one of them.
-export LP_NUM_THREADS=1
+# The tests run side by side, a process each. The software renderer draws in each one's own thread: it would
+# otherwise start a thread for every core in every one of them, and the leak checker's tracer can fail at
+# exit while it stops such a thread, in a way that depends on how the test program happens to be laid out.
+export LP_NUM_THREADS=0
 
 for preset in release sanitize; do
     cmake --preset "$preset" -DZARVO_TESTS=ON --log-level=WARNING
     cmake --build "build/$preset" --parallel "$(job_count)"
-    # Now and then the leak checker's own tracer fails at exit while it stops the graphics driver's threads,
-    # after the test has passed: a test that fails under the sanitizers gets one more go.
+    # Now and then the leak checker's own tracer fails at exit, after the test has passed: a test that fails
+    # under the sanitizers gets one more go.
     retry=()
     [[ $preset == sanitize ]] && retry=(--repeat until-pass:2)
     ctest --test-dir "build/$preset" --parallel "$(job_count)" --output-on-failure --no-tests=error "${retry[@]}"
