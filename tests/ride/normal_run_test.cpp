@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/schema.h"
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
 #include "ride/bikes/bike_rider.h"
 #include "ride/bikes/siren_alarm_bike.h"
 #include "ride/camera/camera_manager.h"
@@ -341,6 +342,12 @@ TEST_F(NormalRun, AHitchhikerRidesPaysSaysGoodbyeAndGetsOffBesideTheBike) {
     EXPECT_GT(passenger.GetNode().WorldTransform().xAxis.x, 0) << "he rides facing forwards";
     Play("wait 2");
     EXPECT_EQ(passenger.GetNode().LocalScale(), (platform::Vector2{1, 1})) << "he rides at his own size";
+    // The marker counts down what is left of his ride.
+    const int left = passenger.totalMeters - passenger.DistanceCovered();
+    ASSERT_LT(left, passenger.totalMeters - 10);
+    Play("expect text PassengerMarker/Metres \"" + std::to_string(left) + " متر\"");
+    EXPECT_NEAR(NodeAt("PassengerMarker/Ring/Left").Require<platform::Image>().Fill(),
+                static_cast<float>(left) / static_cast<float>(passenger.totalMeters), 0.001f);
     EXPECT_FALSE(Hero().DoMove(2));
     Play("swipe up");
     const int before = Coins();
