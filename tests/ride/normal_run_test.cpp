@@ -503,8 +503,14 @@ TEST_F(NormalRun, TheSirenSoundsRunsOutAndRests) {
     StartRun("store TUV-selectedItemOnCat5 12");
     Play("tap HornButton\nwait 20");
     EXPECT_TRUE(Hero().IsSirenAlarmOn());
-    EXPECT_TRUE(Hero().SirenBike()->GetNode().Require<platform::AudioSource>().IsPlaying());
-    Play("wait 10.2\nexpect not tappable HornButton");
+    const auto& siren = Hero().SirenBike()->GetNode().Require<platform::AudioSource>();
+    EXPECT_TRUE(siren.IsPlaying());
+    EXPECT_EQ(siren.Volume(), 1);
+    Play("tap PauseButton\nwait 0.1");
+    EXPECT_EQ(siren.Volume(), 0) << "the pause silences it";
+    Play("tap ResumeButton\nwait 0.1");
+    EXPECT_EQ(siren.Volume(), 1);
+    Play("wait 10.1\nexpect not tappable HornButton");
     EXPECT_FALSE(Hero().IsSirenAlarmOn());
     Play("wait 20\nexpect tappable HornButton");
 }
