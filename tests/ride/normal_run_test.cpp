@@ -263,6 +263,29 @@ TEST_F(NormalRun, ASwerveRunsFromHisLaneToTheNext) {
     }
 }
 
+// Turned back half way, he grows back from the size he had reached; that leaves nothing behind, and the
+// next swerve runs as it would have done without it.
+TEST_F(NormalRun, ASwerveTurnedBackHalfWayLeavesTheNextOneAsItWas) {
+    StartRun();
+    const auto& body = Hero().LaneManager().GetNode();
+    const int lane = Hero().Lane();
+    const auto swerveDown = [&] {
+        std::vector<float> sizes;
+        Play("key Down");
+        for (int step = 0; step < 15; ++step, player.Step()) sizes.push_back(body.LocalScale().x);
+        EXPECT_EQ(Hero().Lane(), lane + 1);
+        Play("key Up\nwait 0.5");
+        return sizes;
+    };
+    const std::vector<float> untroubled = swerveDown();
+    Play("key Up");
+    const float turnedAt = body.LocalScale().x;
+    Play("key Down\nwait 0.5");
+    ASSERT_EQ(Hero().Lane(), lane);
+    ASSERT_GT(std::abs(turnedAt - Road().lanes[lane].scale), 0.01f) << "he had gone part of the way";
+    EXPECT_EQ(swerveDown(), untroubled);
+}
+
 TEST_F(NormalRun, ARiderCrashesOnce) {
     StartRun();
     int roundsEnded = 0;
