@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "economy/quests/quest_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -614,17 +616,27 @@ TEST_F(DeliveriesTest, OnFootHeIgnoresATremblingFingerAndCannotWalkThroughTheBik
 }
 
 // The carpet lies under his feet, wherever on it he stands.
-TEST_F(DeliveriesTest, OnFootHeCarriesTheMealOverTheCarpetAndHandsItOver) {
-    StartRun(KavexFood);
-    Load(1);
-    Play("pull-up\nwait 1\nexpect shown Porter/Food\nexpect hidden Porter/Parcel");
-    EXPECT_EQ(NodeAt("DropOffArea/Middle").Require<platform::Sprite>().GetColor().a, 1)
-        << "the carpet is out";
-    Play("lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton\nexpect hidden DragHint");
-    EXPECT_GT(NodeAt("DropOffArea").Position().z, NodeAt("Porter").Position().z);
-    Play(
-        "tap DeliverButton\nexpect hidden Porter/Food\nexpect hidden Porter/Parcel\nexpect shown Porter\n"
-        "expect hidden DropOffArea");
+TEST_F(DeliveriesTest, OnFootHeCarriesTheParcelOrTheMealOverTheCarpetAndHandsItOver) {
+    for (const auto& [type, carried, other] :
+         {std::tuple{KavexBox, "Parcel", "Food"}, std::tuple{KavexFood, "Food", "Parcel"}}) {
+        SCOPED_TRACE(carried);
+        if (type == KavexBox)
+            StartRun(type);
+        else
+            Relaunch(type);
+        Load(1);
+        Play(platform::Format("pull-up\nwait 1\nexpect shown Porter/{}\nexpect hidden Porter/{}", carried,
+                              other));
+        EXPECT_EQ(NodeAt("DropOffArea/Middle").Require<platform::Sprite>().GetColor().a, 1)
+            << "the carpet is out";
+        Play(
+            "lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton\nexpect hidden "
+            "DragHint");
+        EXPECT_GT(NodeAt("DropOffArea").Position().z, NodeAt("Porter").Position().z);
+        Play(
+            "tap DeliverButton\nexpect hidden Porter/Food\nexpect hidden Porter/Parcel\nexpect shown Porter\n"
+            "expect hidden DropOffArea");
+    }
 }
 
 TEST_F(DeliveriesTest, OnFootAnObstacleBlocksHimButCannotShutHimIn) {
