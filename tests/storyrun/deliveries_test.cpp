@@ -527,9 +527,16 @@ TEST_F(DeliveriesTest, OtherParcelsWaitWhileOneIsDueAndALostOneMakesRoom) {
     EXPECT_EQ(Hero().PackagesCount(), 2);
     Rack().DistanceCovered(8);
     EXPECT_EQ(Rack().HasReadyPackage(), -1);
+    const auto bar = [](int slot) {
+        const auto slots = Rack().GetNode().GetAllInChildren<PackageSlot>();
+        return slots.at(slot)->GetNode().Find("Fill")->Require<platform::Image>().Fill();
+    };
+    EXPECT_NEAR(bar(1), 109.f / 110, 0.001f);
     Rack().DistanceCovered(2);
     EXPECT_EQ(Rack().HasReadyPackage(), 1);
+    EXPECT_EQ(bar(1), 0) << "the time he has to stop in begins";
     EXPECT_EQ(Rack().AddPackage(PackagesIndicator::PackageTypes::Box, 100), 0);
+    EXPECT_EQ(bar(0), 0) << "the lost parcel's countdown is not carried over";
 }
 
 TEST_F(DeliveriesTest, OnlyAWheelieFrightensAPedestrianAndNeitherBringsTheRiderDown) {
