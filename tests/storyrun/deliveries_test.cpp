@@ -636,6 +636,9 @@ TEST_F(DeliveriesTest, OnFootHeCarriesTheParcelOrTheMealOverTheCarpetAndHandsItO
                               other));
         EXPECT_EQ(NodeAt("DropOffArea/Middle").Require<platform::Sprite>().GetColor().a, 1)
             << "the carpet is out";
+        EXPECT_NEAR(NodeAt("DropOffArea/Centre").X(),
+                    (NodeAt("DropOffArea/Start").X() + NodeAt("DropOffArea/End").X()) / 2, 0.01f)
+            << "its medallion and pin stand over its middle";
         Play(
             "lead Porter DropOffArea/Centre\ndrag 0 200 1\nexpect shown DeliverButton\nexpect hidden "
             "DragHint");
