@@ -1,3 +1,4 @@
+#include <optional>
 #include <tuple>
 
 #include "economy/quests/quest_manager.h"
@@ -154,11 +155,16 @@ TEST_F(DeliveriesTest, AFarePaysLessTheLongerHeWaitsAndNothingOnceHeHasJumped) {
         Play("pull-up");
         // The last of his lines said as he gets off.
         std::string said, answered;
+        std::optional<float> landedAt;
         Await([&] {
             if (voices.IsPlaying())
                 (voices.Clip().Name().starts_with("voice/courier") ? answered : said) = voices.Clip().Name();
+            if (!landedAt && fare.State() == StoryModeHitchhiker::States::TookOffToStreet)
+                landedAt = fare.GetNode().Position().y;
             return !fare.IsActive();
         });
+        ASSERT_TRUE(landedAt);
+        EXPECT_FLOAT_EQ(*landedAt, Street().lanes[Hero().Lane()].y) << "he lands on his feet in the street";
         if (level == StoryModeParams::kPatienceLevels) {
             EXPECT_TRUE(said.starts_with("voice/soldier/jump")) << "he says why he jumps, not " << said;
             EXPECT_TRUE(Hears("voice/courier/jump_passenger")) << "and the courier answers";
