@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include "economy/quests/quest_done_notifier.h"
 #include "economy/quests/quest_manager.h"
@@ -228,9 +230,16 @@ TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuest
         "100}, {type: Brake, param: [9]}, {type: Wheelie, param: [9]}]");
     Quests().Horn(false);
     OpenPanel();
-    Play(
-        "tap AcceptButton\ntap AcceptButton\nuntil stored TUV-q0 == 3\nexpect stored TUV-_xp == 300\nexpect "
-        "stored TUV-_level == 2");
+    // Each window names the title that it brings.
+    std::vector<std::string> titles;
+    for (int title = 0; title < 2; ++title) {
+        Play("until shown NewNicknameWindow within 10");
+        titles.push_back(NodeAt("NewNicknameWindow/NewTitle").Require<platform::Text>().GetText());
+        EXPECT_EQ(titles.back(), NickNameSettings::Instance->NextNickname().title.Shaped());
+        Play("tap AcceptButton\nuntil hidden NewNicknameWindow within 2");
+    }
+    EXPECT_NE(titles[0], titles[1]);
+    Play("until stored TUV-q0 == 3\nexpect stored TUV-_xp == 300\nexpect stored TUV-_level == 2");
     Play("expect text NewSheet/Heading \"مأموریت‌های تازه\"");  // "new quests", over the
                                                                                 // sheet that brings them
     Play("tap-at 500 0\nuntil shown NextButton");
