@@ -487,6 +487,38 @@ TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
     }
 }
 
+// He hops down from the saddle and back up onto it, each time in a little leap, not in a blink.
+TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
+    StartRun(KavexBox);
+    Load(1);
+    const platform::Node& porter = NodeAt("Porter");
+    const auto hop = [&](const std::string& start) {
+        Play(start);
+        // From the first frame in which he moves to the first in which he stands still again.
+        std::optional<platform::Vector3> last;
+        std::vector<platform::Vector3> leap;
+        double leftAt = 0, landedAt = 0;
+        player.WaitUntil(
+            [&] {
+                if (!porter.IsShownInTree()) return false;
+                const platform::Vector3 now = porter.Position();
+                if (leap.empty() && last && now != *last) leap.push_back(*last), leftAt = player.Seconds();
+                if (!leap.empty() && now == leap.back()) return landedAt = player.Seconds(), true;
+                if (!leap.empty()) leap.push_back(now);
+                last = now;
+                return false;
+            },
+            3);
+        ASSERT_GT(leap.size(), 2u);
+        EXPECT_NEAR(landedAt - leftAt, 0.3, 0.05) << "the leap takes its time";
+        const float highest = std::ranges::max(leap, {}, &platform::Vector3::y).y;
+        EXPECT_GT(highest, std::max(leap.front().y, leap.back().y) + 0.05f) << "and rises over both its ends";
+    };
+    hop("wait 1\npull-up");
+    Play("lead Porter DropOffArea/Centre\ntap DeliverButton\nlead Porter Lanes\nwait 0.5");
+    hop("tap HopOnButton");
+}
+
 TEST_F(DeliveriesTest, TheBoxHoldsThreeParcelsAndTheFourthCustomerIsTurnedAway) {
     StartRun(KavexBox);
     Load(5000);
