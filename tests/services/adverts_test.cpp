@@ -110,6 +110,11 @@ TEST_F(AdvertsTest, TheBannerContinuesALoadOnceAndAtMostEveryMinute) {
         "tap Billboard/CloseButton\nuntil tappable PartnerButton\nexpect text PartnerButton/Label نان\n"
         "tap PartnerButton\nexpect log https://bread.example");
     EXPECT_EQ(loads, 3);
+
+    // A banner closed without a tap on it still has the next one loaded.
+    Play("wait 60");
+    GoTo(Scenes::Gameplay);
+    Play("expect text Headline Tea\ntap Billboard/CloseButton");
 }
 
 }  // namespace
