@@ -1,6 +1,7 @@
 #include "economy/store/store_categories.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/text.h"
+#include "services/gifts/gift_section.h"
 #include "services/gifts/gifts_window.h"
 #include "services/services_test.h"
 
@@ -51,6 +52,18 @@ TEST_F(GiftsTest, GiftedCoinsDoNotWrap) {
     Await("shown CollectButton");
     Play("tap CollectButton\ntap CollectButton");
     EXPECT_EQ(Coins(), std::numeric_limits<int>::max());
+}
+
+// A second tap that lands while the window closes on the last gift pays nothing more.
+TEST_F(GiftsTest, AHurriedSecondTapOnTheLastGiftPaysNothing) {
+    ServeList("/gifts", "done|-1|500|---");
+    PickUpThePhone();
+    Play("tap DialButton");
+    Await("shown CollectButton");
+    auto& gift = NodeAt("GiftsWindow/Gift").Require<QuarnGames::GiftSection>();
+    gift.CollectButton_Click();
+    gift.CollectButton_Click();
+    EXPECT_EQ(Coins(), 500);
 }
 
 TEST_F(GiftsTest, ACompressedReplyIsReadLikeAnyOther) {
