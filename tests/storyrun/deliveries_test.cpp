@@ -107,11 +107,14 @@ protected:
         EXPECT_GT(fare.GetNode().LocalScale().x, 0) << "he jumps on facing forwards";
         const float street = Street().lanes[Hero().Lane()].y;
         float farthestOff = 0;
+        std::vector<float> behindTheBike;
         Await([&] {
+            behindTheBike.push_back(Hero().X() - fare.GetNode().X());
             farthestOff = std::max(farthestOff, std::abs(fare.GetNode().Position().y - street));
             return fare.State() == StoryModeHitchhiker::States::OnBoard;
         });
         EXPECT_LT(farthestOff, 1) << "he jumps onto the seat beside him";
+        EXPECT_TRUE(std::ranges::is_sorted(behindTheBike, std::greater{})) << "from behind it, forwards";
         EXPECT_EQ(fare.GetNode().LocalScale(), (Vector2{1, 1})) << "and rides there at his own size";
     }
 
