@@ -206,13 +206,17 @@ TEST_F(DeliveriesTest, AFaresPleaStaysUpWhileItsBarEmptiesOverEachStretchAndFill
     }
 }
 
-TEST_F(DeliveriesTest, AFaresPleaGoesWithACrash) {
+// Brought down in a wheelie, the fare falls from where his seat is when the bike stands on both wheels.
+TEST_F(DeliveriesTest, AFaresPleaGoesWithACrashAndHeFallsFromTheLevelSeat) {
     StartRun(KavexBike);
     auto& fare = SendFare("Soldier");
     Carry(fare);
-    Play("until shown TextBubble within 30");
+    Play("until shown TextBubble within 30\npress WheelieButton\nwait 0.5");
+    ASSERT_NE(fare.GetNode().WorldTransform().xAxis.y, 0) << "he leans back with the bike";
     Hero().Crash(nullptr);
-    Play("wait 0.5\nexpect hidden TextBubble");
+    Play("wait 0.5\nexpect hidden TextBubble\nrelease");
+    EXPECT_EQ(fare.GetNode().Parent(), &Hero().LaneManager().GetNode());
+    EXPECT_EQ(fare.GetNode().WorldTransform().xAxis.y, 0);
 }
 
 TEST_F(DeliveriesTest, AFareAboardLeansWithTheBrakeAndTheWheelie) {
