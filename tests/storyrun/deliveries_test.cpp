@@ -494,14 +494,14 @@ TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
     }
 }
 
-// He hops down from the saddle and back up onto it, each time in a little leap, not in a blink.
+// He hops down from the saddle and back up onto it, each time in a little leap, not in a blink; back at the
+// bike he stands on the side of it that he came from before he leaps.
 TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
     StartRun(KavexBox);
-    Load(1);
-    const platform::Node& porter = NodeAt("Porter");
-    const auto hop = [&](const std::string& start) {
-        Play(start);
-        // From the first frame in which he moves to the first in which he stands still again.
+    platform::Node& porter = NodeAt("Porter");
+    const auto& figure = porter.Require<platform::Animator>();
+    // Watches him from the first frame in which he moves to the first in which he stands still again.
+    const auto hop = [&] {
         std::optional<platform::Vector3> last;
         std::vector<platform::Vector3> leap;
         double leftAt = 0, landedAt = 0;
@@ -518,12 +518,29 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
             3);
         ASSERT_GT(leap.size(), 2u);
         EXPECT_NEAR(landedAt - leftAt, 0.3, 0.05) << "the leap takes its time";
-        const float highest = std::ranges::max(leap, {}, &platform::Vector3::y).y;
-        EXPECT_GT(highest, std::max(leap.front().y, leap.back().y) + 0.05f) << "and rises over both its ends";
+        float arc = 0;  // how far he rises above the straight way from one end to the other
+        for (size_t i = 0; i < leap.size(); ++i) {
+            const float along = static_cast<float>(i) / static_cast<float>(leap.size() - 1);
+            arc = std::max(arc, leap[i].y - platform::Lerp(leap.front().y, leap.back().y, along));
+        }
+        EXPECT_GT(arc, 0.1f) << "and rises on the way";
     };
-    hop("wait 1\npull-up");
-    Play("lead Porter DropOffArea/Centre\ntap DeliverButton\nlead Porter Lanes\nwait 0.5");
-    hop("tap HopOnButton");
+    for (const float side : {0.5f, -0.8f}) {
+        SCOPED_TRACE(side);
+        Load(1);
+        Play("wait 1\npull-up");
+        hop();
+        Play("lead Porter DropOffArea/Centre\ntap DeliverButton\nlead Porter Lanes\nwait 0.5");
+        const float bike = Street().lanes[Hero().Lane()].y;
+        porter.SetPosition({porter.X(), bike + side, porter.Position().z});
+        Play("wait 0.1\ntap HopOnButton");
+        bool hasWalked = false;
+        ASSERT_TRUE(player.WaitUntil(
+            [&] { return (hasWalked |= figure.GetBool("IsWalking")) && !figure.GetBool("IsWalking"); }, 3));
+        EXPECT_EQ(porter.Position().y > bike, side > 0);
+        hop();
+        Play("until tappable BrakeButton");
+    }
 }
 
 TEST_F(DeliveriesTest, TheBoxHoldsThreeParcelsAndTheFourthCustomerIsTurnedAway) {
