@@ -114,6 +114,16 @@ TEST_F(StoryLineTest, MetresOfAFinishedGoalDoNotCountAsRoundsOfTheNext) {
     EXPECT_FALSE(Line().CurrentTrigger());
 }
 
+TEST_F(StoryLineTest, OnlyAnEndedRoundCountsTowardsARoundsGoal) {
+    Tell("[{type: Rounds, amount: 2, triggers: [{percent: 0.5, type: WaitUntilCrash}]}]");
+    Line().DisanceCovered(50);
+    Line().TimePassed(30);
+    Line().QuestDone(1);
+    EXPECT_FALSE(Line().CurrentTrigger());
+    Line().RoundEnded();
+    EXPECT_TRUE(Line().CurrentTrigger());
+}
+
 TEST_F(StoryLineTest, ItemsMustBeOwnedAndWorn) {
     Tell("[{type: HaveItem, requiredItems: [{category: Shirts, itemIndex: 6}], haveToUseItems: [true]}]");
     Commit(10);
