@@ -431,6 +431,22 @@ TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesDeliversOrLose
     }
 }
 
+// The more the courier takes in a round, the faster the bike may go: a tier at a time, however big a payment.
+TEST_F(DeliveriesTest, TakingsRaiseTheTopSpeedATierAtATime) {
+    StartRun(KavexBike);
+    const auto topSpeedAfterAWhile = [this] {
+        Play("wait 8");
+        return Hero().AdditionalSpeed();
+    };
+    EXPECT_FLOAT_EQ(topSpeedAfterAWhile(), 0.5f);
+    User::CurrentUser->AddCoins(99);
+    EXPECT_FLOAT_EQ(topSpeedAfterAWhile(), 0.5f);
+    User::CurrentUser->AddCoins(1);
+    EXPECT_FLOAT_EQ(topSpeedAfterAWhile(), 1.2f);
+    User::CurrentUser->AddCoins(5000);
+    EXPECT_FLOAT_EQ(topSpeedAfterAWhile(), 2);
+}
+
 TEST_F(DeliveriesTest, TheStreetSendsCoins) {
     StartRun(KavexBike);
     Street().SetEnabled(true);
