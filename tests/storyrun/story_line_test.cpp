@@ -328,7 +328,9 @@ TEST_F(StoryLineTest, ThePanelAndTheWindowNameWhatIsMissingOfTheSuit) {
     Line().SetAndSave(7, 0);
     User& user = *User::CurrentUser;
     user.BoughtItem(Pants, 6);
-    Play("tap NormalButton\ntap StartButton\nuntil tappable ItemsNeededWindow/Slot1");
+    Play(
+        "tap NormalButton\ntap StartButton\nuntil tappable ItemsNeededWindow/Slot1\n"
+        "expect text ItemsNeededWindow/Advice بخرشون");  // buy them
     EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot1").LocalPosition().x, 85);
     EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot2").LocalPosition().x, -85);
     Play("expect hidden ItemsNeededWindow/Slot3");
