@@ -28,6 +28,7 @@ TEST_F(GiftsTest, ACodePaysCoinsAndTheBikeOnce) {
     EXPECT_FLOAT_EQ(tone.Pitch(), 0.955f);
     Play("key 3\ntap BackSpaceButton\ntap KeyHash\nexpect text Code *7#\ntap DialButton");
     Await("shown CollectButton");
+    Play("expect hidden Calling\nexpect shown GiftsWindow/CloseButton");
     EXPECT_EQ(server.RequestsTo("/gifts").at(0).body, "email=%2A7%23");
     // Latin words and numbers in a reason read as they were typed, beside Persian or not.
     const std::string reason = NodeAt("Reason").Require<platform::Text>().GetText();

@@ -56,6 +56,7 @@ TEST_F(PromotionTest, FreeCoinsAreClaimedOnceAcrossARestart) {
     Play("key B\ntap PromotionBanner/BannerButton\nexpect not stored r1cla\ntap PromotionBanner/CloseButton");
 
     OpenMenu();
+    Play("expect text BannerButton Go");  // its own words until the coins are claimed
     Play("repeat 2\ntap PromotionBanner/BannerButton\nend\nexpect text BannerButton دریافت");
     EXPECT_EQ(Coins(), 50);
 
