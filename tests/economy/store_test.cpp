@@ -158,7 +158,8 @@ TEST_F(StoreTest, TheBlackboardMeasuresTheBikeOnShowAgainstTheBestInEachRespect)
         float best = 0;
         for (const BikeItemSrtuct& bike : bikes) best = std::max(best, bike.bikeInfo.*stat);
         const auto& bar = NodeAt(std::string("InfoBoard/") + name + "/Bar").Require<platform::Slider>();
-        EXPECT_NEAR(bar.GetValue() / bar.Max(), bikes[0].bikeInfo.*stat / best, 0.03);
+        const float shown = (bar.GetValue() - bar.Min()) / (bar.Max() - bar.Min());  // the part filled
+        EXPECT_NEAR(shown, bikes[0].bikeInfo.*stat / best, 0.03);
     }
 }
 
