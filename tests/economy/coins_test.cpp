@@ -112,15 +112,17 @@ TEST_F(CoinsTest, AtMostOneHeadStartIsPaidForAndARefundIsNoEarning) {
     EXPECT_EQ(Me().Coins(), 200);
     EXPECT_EQ(makeMoney.progress, 0);
 
-    Play("tap Offer1\ntap Offer2\ntap LetsGoButton");
-    ASSERT_EQ(window.SelectedIndex(), 1);
+    Play("tap Offer2\ntap Offer1\ntap LetsGoButton");
+    ASSERT_EQ(window.SelectedIndex(), 0);
     const int price = window.SelectedOffer()->price;
     window.Activate();
     EXPECT_EQ(Me().Coins(), 200 - price);
     // The next round's cards are all on sale again, the one used last time as well.
-    Play("expect hidden Offer2/Selected\nexpect shown Offer2/Price\nexpect not tappable LetsGoButton");
+    Play(
+        "expect hidden Offer1/Selected\nexpect shown Offer1/Price\nexpect hidden Offer2/Selected\n"
+        "expect not tappable LetsGoButton");
     Me().SetCoins(1000);
-    Play("tap Offer2\nexpect tappable LetsGoButton");
+    Play("tap Offer1\nexpect tappable LetsGoButton");
     EXPECT_EQ(Me().Coins(), 1000 - price);
 }
 
