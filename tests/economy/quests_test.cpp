@@ -8,6 +8,7 @@
 #include "economy/quests/quest_slot.h"
 #include "economy/quests/quests_done_panel.h"
 #include "platform/core/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "shell/helpers/math_helper.h"
@@ -294,7 +295,7 @@ TEST_F(QuestsTest, SkipTapsSpeedThePanelUpStepByStepUntilItsEnd) {
     Boot();
     UseQuests("[{type: Horn, param: [1], xp: 50}, {type: Crash, param: [9]}, {type: Brake, param: [9]}]");
     Quests().Horn(false);
-    OpenPanel();
+    QuestsDonePanel& panel = OpenPanel();
     std::vector<float> speeds;
     for (int tap = 0; tap < 3; ++tap) {
         Play("tap QuestsDonePanel/SkipButton");
@@ -303,6 +304,11 @@ TEST_F(QuestsTest, SkipTapsSpeedThePanelUpStepByStepUntilItsEnd) {
     EXPECT_THAT(speeds, ElementsAre(2, 2, 4));
     Play("until shown NextButton within 10\ntap NextButton");
     EXPECT_EQ(platform::Time::Scale(), 1);
+
+    // Opened again, after the next round, it takes no skip at first: that tap was meant for what came before.
+    panel.Activate(false, false, false);
+    EXPECT_FALSE(NodeAt("QuestsDonePanel/SkipButton").Require<platform::Button>().IsInteractable());
+    Play("until tappable QuestsDonePanel/SkipButton within 3");
 }
 
 TEST_F(QuestsTest, EachRoundStartedAndEachPassengerSetDownCountOnce) {
