@@ -1,8 +1,11 @@
+#include <string>
+
 #include "platform/audio/mixer.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/time.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "services/adverts/interestial_ad_manager.h"
 #include "services/adverts/tapsell_banner_manager.h"
 #include "services/services_test.h"
@@ -50,6 +53,12 @@ TEST_F(AdvertsTest, TheCapLiftsOnTheNextDayAndTheMusicComesBack) {
     AskForFilm();
     EXPECT_LT(platform::Mixer::Level("MusicVol"), music);
     EXPECT_LT(platform::Mixer::Level("EnvironmentVol"), street);
+    const auto secondsLeft = [] {
+        return std::stoi(NodeAt("AdvertFilm/SecondsLeft/Label").Require<platform::Text>().GetText());
+    };
+    const int atFirst = secondsLeft();
+    Play("wait 1.1");
+    EXPECT_EQ(secondsLeft(), atFirst - 1) << "the film counts down what is left of it";
     AskForFilm();
     Play("until hidden AdvertFilm\nexpect stored Ad_AdCount == 1");
     EXPECT_THAT(results, ElementsAre(ReachLimit, Failed, Installed));
@@ -110,6 +119,7 @@ TEST_F(AdvertsTest, TheBannerContinuesALoadOnceAndAtMostEveryMinute) {
         "tap Billboard/CloseButton\nuntil tappable PartnerButton\nexpect text PartnerButton/Label نان\n"
         "tap PartnerButton\nexpect log https://bread.example");
     EXPECT_EQ(loads, 3);
+    EXPECT_EQ(PictureAt("PartnerButton/Icon"), platform::Picture::Find("ui/icons/food"));
 
     // A banner closed without a tap on it still has the next one loaded.
     Play("wait 60");
