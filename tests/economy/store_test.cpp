@@ -122,11 +122,13 @@ TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
     Play("until tappable NormalButton");
     Scene::Load(Scenes::Store);
     Play("until scene 1-Bikes\nuntil tappable BikesButton within 3");
-    // Each tin is priced.
+    // Each tin is priced; its price tag hangs on it until it is bought, and never on one that is free.
+    ASSERT_EQ(StoreDB::Instance->Bikes()[0].colors[0].price, 0);
     for (int paint = 1; paint < 3; ++paint) {
         EXPECT_EQ(NodeAt("Paint" + std::to_string(paint) + "/Price").Require<platform::Text>().GetText(),
                   PriceText(StoreDB::Instance->Bikes()[0].colors[paint].price));
     }
+    Play("expect hidden Paint0/PriceTag\nexpect hidden Paint1/PriceTag\nexpect shown Paint2/PriceTag");
     int painted = 0;
     platform::World::Current().Root().ForEach([&](platform::Node& node) {
         const auto* sprite = node.Get<platform::Sprite>();
