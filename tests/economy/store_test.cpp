@@ -193,8 +193,12 @@ TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {
     EXPECT_EQ(NodeAt("Glitter").Require<platform::Animator>().CurrentClip(), "burst");
     Play(R"(tap "Slot 0"
             expect stored TUV-selectedItemOnCat2 == 0
+            expect shown "Slot 0/InUse"
+            expect hidden "Slot 1/InUse"
             tap "Slot 1"
             expect stored TUV-selectedItemOnCat2 == 1
+            expect hidden "Slot 0/InUse"
+            expect shown "Slot 1/InUse"
             tap BackButton
             drag ShoesButton 0 400 0.5
             tap HornsButton
