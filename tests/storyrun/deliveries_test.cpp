@@ -505,6 +505,7 @@ TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
             "expect hidden BikeMarker");
         const platform::Node& inTheSaddle = *Hero().GetNode().Find("Rider");
         EXPECT_FALSE(inTheSaddle.IsShownInTree()) << "he has left the saddle, to walk";
+        EXPECT_TRUE(Hears("voice/courier/dismount"));
         Play("include shared/walk-parcel.play\nuntil tappable BrakeButton");
         EXPECT_TRUE(inTheSaddle.IsShownInTree());
     }
