@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
+#include "ride/hud/hud.h"
 #include "ride/riders/hero_lane_manager.h"
 #include "ride/runs/gameplay.h"
 #include "shell/game_controller.h"
@@ -371,6 +372,32 @@ TEST_F(DeliveriesTest, TheHornIsThePlayersOwn) {
     const platform::AudioClip horn = User::CurrentUser->GetSelectedHornClip();
     ASSERT_TRUE(horn);
     EXPECT_EQ(NodeAt("HornSound").Require<platform::AudioSource>().Clip(), horn);
+}
+
+TEST_F(DeliveriesTest, TheStreetSendsItsPeopleAtItsOwnPace) {
+    StartRun(KavexBox);
+    platform::Schema::Fill(
+        Street(),
+        platform::Value::Parse(
+            "{hitchhikerChance: 0, peopleDistance: 40, obstaclesDistance: 1e9, carsDistance: 1e9}", "test"),
+        {});
+    Street().SetEnabled(true);
+    const auto people = NodeAt("OldQuarter/People").GetAllInChildren<StoryModeNPC>();
+    std::vector<bool> wasOut(people.size());
+    std::vector<float> sentAt;
+    player.WaitUntil(
+        [&] {
+            for (size_t i = 0; i < people.size(); ++i) {
+                if (people[i]->IsActive() && !wasOut[i]) sentAt.push_back(HUD::Instance->DistanceCovered());
+                wasOut[i] = people[i]->IsActive();
+            }
+            return HUD::Instance->DistanceCovered() > 200;
+        },
+        60);
+    for (float f : sentAt) printf(" %f", f);
+    printf(" end %f\n", HUD::Instance->DistanceCovered());
+    ASSERT_GE(sentAt.size(), 3u);
+    for (size_t i = 1; i < sentAt.size(); ++i) EXPECT_GE(sentAt[i] - sentAt[i - 1], 40) << i;
 }
 
 TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
