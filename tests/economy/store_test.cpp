@@ -165,6 +165,19 @@ TEST_F(StoreTest, TheBlackboardMeasuresTheBikeOnShowAgainstTheBestInEachRespect)
     }
 }
 
+TEST_F(StoreTest, TheBarbersChairHoldsTheCourierWithTheMustacheHeWears) {
+    Boot();
+    Me().ItemSelected(StoreCategories::Mustaches, 1);
+    Play("start 3-BarberShop\nuntil scene Store\nuntil shown Chair\nwait 0.5");
+    const platform::Picture pencil = platform::Picture::Find("clothes/mustache_pencil/mustache");
+    int worn = 0;
+    platform::World::Current().Root().ForEach([&](platform::Node& node) {
+        const auto* sprite = node.Get<platform::Sprite>();
+        worn += sprite && node.IsShownInTree() && sprite->GetPicture() == pencil;
+    });
+    EXPECT_EQ(worn, 1);
+}
+
 TEST_F(StoreTest, QuickChangesOfCategoryLeaveOneSection) {
     Boot();
     Play("start 3-BarberShop\nuntil scene Store\nuntil shown Chair");
