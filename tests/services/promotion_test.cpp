@@ -88,6 +88,13 @@ TEST_F(PromotionTest, TheBannerKeepsToItsLimits) {
             expect stored SpringshowCount == 2)");
 }
 
+TEST_F(PromotionTest, ABannerForASingleShowIsShownOnce) {
+    ServeList(kPromotionList, Banner("0|1|0"));
+    Launch();
+    OpenMenu();
+    Play("tap PromotionBanner/CloseButton\nwait 1\nkey B\nexpect hidden PromotionBanner");
+}
+
 TEST_F(PromotionTest, TheStoreListsOtherGamesAndOpensOnlySafeLinks) {
     ServeList(kPromotionList, Banner("1|0|0", "example.zarvo.game") +
                                   "A|a|1|@/icon.png|bazaar://a|myket://a|1|Install|*|"
