@@ -323,6 +323,14 @@ tap GameOverMenu/)" +
     expectNewRound("delivery run");
 }
 
+TEST_F(StoryLineTest, TheSuitWindowLaysOutThreeMissingPiecesFromTheMiddle) {
+    Line().SetAndSave(7, 0);
+    Play("tap NormalButton\ntap StartButton\nuntil tappable ItemsNeededWindow/Slot3");
+    EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot1").LocalPosition().x, 0);
+    EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot2").LocalPosition().x, -170);
+    EXPECT_EQ(NodeAt("ItemsNeededWindow/Slot3").LocalPosition().x, 170);
+}
+
 TEST_F(StoryLineTest, ThePanelAndTheWindowNameWhatIsMissingOfTheSuit) {
     using enum StoreCategories;
     Line().SetAndSave(7, 0);
