@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "services/adverts/interestial_ad_manager.h"
 #include "services/adverts/tapsell_banner_manager.h"
@@ -59,6 +60,7 @@ TEST_F(AdvertsTest, TheCapLiftsOnTheNextDayAndTheMusicComesBack) {
     const int atFirst = secondsLeft();
     Play("wait 1.1");
     EXPECT_EQ(secondsLeft(), atFirst - 1) << "the film counts down what is left of it";
+    EXPECT_NEAR(NodeAt("AdvertFilm/Status/Progress").Require<platform::Slider>().GetValue(), 0.1, 0.01);
     AskForFilm();
     Play("until hidden AdvertFilm\nexpect stored Ad_AdCount == 1");
     EXPECT_THAT(results, ElementsAre(ReachLimit, Failed, Installed));

@@ -116,6 +116,8 @@ TEST_F(PromotionTest, TheStoreListsOtherGamesAndOpensOnlySafeLinks) {
     for (const auto& game : games.Children()) game->SetName("Game" + std::to_string(game->SiblingIndex()));
     Play(R"(expect shown Game0/NewBadge
             expect hidden Game1/NewBadge
+            expect shown Game0/Words/Plate
+            expect hidden Game1/Words/Plate
             expect shown Game0/Picture
             expect hidden Game1/Picture
             tap Game1
