@@ -458,22 +458,6 @@ TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesDeliversOrLose
     }
 }
 
-// The more the courier takes in a round, the faster the bike may go: a tier at a time, however big a payment.
-TEST_F(DeliveriesTest, TakingsRaiseTheTopSpeedATierAtATime) {
-    StartRun(KavexBike);
-    const auto topSpeedAfterAWhile = [this] {
-        Play("wait 8");
-        return Hero().AdditionalSpeed();
-    };
-    EXPECT_FLOAT_EQ(topSpeedAfterAWhile(), 0.5f);
-    User::CurrentUser->AddCoins(99);
-    EXPECT_FLOAT_EQ(topSpeedAfterAWhile(), 0.5f);
-    User::CurrentUser->AddCoins(1);
-    EXPECT_FLOAT_EQ(topSpeedAfterAWhile(), 1.2f);
-    User::CurrentUser->AddCoins(5000);
-    EXPECT_FLOAT_EQ(topSpeedAfterAWhile(), 2);
-}
-
 TEST_F(DeliveriesTest, TheStreetSendsCoins) {
     StartRun(KavexBike);
     Street().SetEnabled(true);
@@ -814,15 +798,16 @@ TEST_F(DeliveriesTest, AQuestDoneInTheRunNamesTheObstacleOfThisStreet) {
     Play("until shown QuestsDonePanel within 20\nexpect text QuestsDonePanel/TopSheet \"بار هندونه\"");
 }
 
+// The first tier is reached with its very last coin; after that every payment, however big, raises one tier.
 TEST_F(DeliveriesTest, SpeedRisesOneTierWithEachPaymentUpToTheLast) {
     StartRun(KavexBike);
     std::vector<float> caps;
-    for (int payment = 0; payment < 7; ++payment) {
+    for (const int payment : {99, 1, 100000, 100000, 100000, 100000, 100000, 0}) {
         Play("wait 10");
         caps.push_back(Hero().AdditionalSpeed());
-        User::CurrentUser->AddCoins(100000);
+        User::CurrentUser->AddCoins(payment);
     }
-    EXPECT_THAT(caps, testing::ElementsAre(0.5f, 1.2f, 2, 3, 4, 4, 4));
+    EXPECT_THAT(caps, testing::ElementsAre(0.5f, 0.5f, 1.2f, 2, 3, 4, 4, 4));
 }
 
 TEST_F(DeliveriesTest, OnlyCoinsEarnedInTheRoundRaiseTheSpeed) {
