@@ -27,6 +27,7 @@
 #include "world/obstacle.h"
 #include "world/pickups/coin.h"
 #include "world/pickups/showing_coin.h"
+#include "world/traffic/car.h"
 
 namespace {
 
@@ -458,7 +459,7 @@ TEST_F(DeliveriesTest, TheCourierSpeaksOfTheParcelOrTheMealHeTakesDeliversOrLose
     }
 }
 
-TEST_F(DeliveriesTest, TheStreetSendsCoins) {
+TEST_F(DeliveriesTest, TheStreetSendsCoinsAndTraffic) {
     StartRun(KavexBike);
     Street().SetEnabled(true);
     Await([] {
@@ -467,6 +468,10 @@ TEST_F(DeliveriesTest, TheStreetSendsCoins) {
                 if (coin->IsActive()) return true;
         }
         return false;
+    });
+    Await([] {
+        const auto cars = Street().GetNode().GetAllInChildren<Car>();
+        return std::ranges::any_of(cars, [](const auto& car) { return car->IsActive(); });
     });
 }
 
