@@ -229,6 +229,10 @@ TEST_F(StoryLineTest, HowFarAPassengerRides) {
     EXPECT_EQ(ride(1, 0.25f), std::pair(800, 50));
     EXPECT_EQ(ride(1, 0.2505f), std::pair(800, 49));  // 750.5 m ridden
     EXPECT_EQ(ride(1, 0.5f), std::pair(-1, -1));
+    // A ride of set metres does not outlast a goal on the way that counts none.
+    Tell("[" + add("percent: 0.25", sister + ", meters: 800") + ", " + rounds + "{amount: 1000}]");
+    EXPECT_EQ(ride(0, 0.5f), std::pair(800, 550));
+    EXPECT_EQ(ride(2, 0.01f), std::pair(-1, -1));
 
     // In a goal that counts no metres, the runs' metres are added up, and the next passenger starts afresh.
     const auto rideOn = [] {
