@@ -280,6 +280,7 @@ TEST_F(DeliveriesTest, AFareSentAgainStandsInTheStreetAsNew) {
     EXPECT_TRUE(fare.IsWaiting());
     EXPECT_FALSE(fare.WantsToTakeOff());
     EXPECT_GT(NodeAt("Soldier/FarePin").WorldTransform().xAxis.x, 0) << "the marker is not mirrored";
+    EXPECT_TRUE(fare.GetNode().Find("FareMarker")->IsShownInTree()) << "and it is up again";
 }
 
 // Whichever way a passer-by was walking, once he has a parcel to send he stands and faces the rider.
