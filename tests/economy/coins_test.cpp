@@ -122,7 +122,8 @@ TEST_F(CoinsTest, AtMostOneHeadStartIsPaidForAndARefundIsNoEarning) {
         "expect hidden Offer1/Selected\nexpect shown Offer1/Price\nexpect hidden Offer2/Selected\n"
         "expect not tappable LetsGoButton");
     Me().SetCoins(1000);
-    Play("tap Offer1\nexpect tappable LetsGoButton");
+    Play(
+        "tap Offer1\nexpect tappable LetsGoButton\nexpect shown Offer1/Selected\nexpect hidden Offer1/Price");
     EXPECT_EQ(Me().Coins(), 1000 - price);
 }
 

@@ -523,6 +523,9 @@ TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
         const platform::Node& inTheSaddle = *Hero().GetNode().Find("Rider");
         EXPECT_FALSE(inTheSaddle.IsShownInTree()) << "he has left the saddle, to walk";
         EXPECT_TRUE(Hears("voice/courier/dismount"));
+        Play("wait 0.5");
+        EXPECT_EQ(NodeAt("DropOffArea/Middle").Require<platform::Sprite>().GetColor().a, 1)
+            << "the carpet is out";
         Play("include shared/walk-parcel.play\nuntil tappable BrakeButton");
         EXPECT_TRUE(inTheSaddle.IsShownInTree());
     }
