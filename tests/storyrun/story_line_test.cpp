@@ -115,11 +115,12 @@ TEST_F(StoryLineTest, MetresOfAFinishedGoalDoNotCountAsRoundsOfTheNext) {
 }
 
 TEST_F(StoryLineTest, OnlyAnEndedRoundCountsTowardsARoundsGoal) {
-    Tell("[{type: Rounds, amount: 2, triggers: [{percent: 0.5, type: WaitUntilCrash}]}]");
+    Tell("[{type: Rounds, amount: 2, triggers: [{percent: 1, type: WaitUntilCrash}]}]");
     Line().DisanceCovered(50);
     Line().TimePassed(30);
     Line().QuestDone(1);
-    EXPECT_FALSE(Line().CurrentTrigger());
+    Line().RoundEnded();
+    EXPECT_FALSE(Line().CurrentTrigger()) << "one round of two";
     Line().RoundEnded();
     EXPECT_TRUE(Line().CurrentTrigger());
 }
