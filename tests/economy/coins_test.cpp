@@ -90,8 +90,8 @@ TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
         return NodeAt("Free Coin Slot " + row + "/" + which).Require<platform::Image>().GetPicture();
     };
     Play(
-        "expect shown \"Free Coin Slot 1/Tick\"\nexpect hidden \"Free Coin Slot 1/Icon\"\nexpect hidden "
-        "\"Free "
+        "expect shown \"Free Coin Slot 1/Tick\"\nexpect hidden \"Free Coin Slot 1/Icon\"\nexpect shown "
+        "\"Free Coin Slot 1/FadedIcon\"\nexpect hidden \"Free Coin Slot 0/FadedIcon\"\nexpect hidden \"Free "
         "Coin Slot 0/Tick\"\nexpect hidden \"Free Coin Slot 2/Tick\"");
     EXPECT_TRUE(icon("1", "FadedIcon"));
     EXPECT_TRUE(icon("0", "Icon"));
