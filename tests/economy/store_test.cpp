@@ -208,6 +208,7 @@ TEST_F(StoreTest, WhatIsBoughtGoesOnTheRoad) {
             expect stored TUV-selectedItemOnCat2 == 0
             expect shown "Slot 0/InUse"
             expect hidden "Slot 1/InUse"
+            expect hidden "Slot 1/ComingSoon"
             tap "Slot 1"
             expect stored TUV-selectedItemOnCat2 == 1
             expect hidden "Slot 0/InUse"
