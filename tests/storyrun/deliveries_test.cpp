@@ -528,6 +528,9 @@ TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
             << "the carpet is out";
         Play("include shared/walk-parcel.play\nuntil tappable BrakeButton");
         EXPECT_TRUE(inTheSaddle.IsShownInTree());
+        const int lane = Hero().Lane();
+        Play(lane > 1 ? "wait 2\nkey Up\nwait 0.5" : "wait 2\nkey Down\nwait 0.5");
+        EXPECT_NE(Hero().Lane(), lane) << "and steers again";
     }
 }
 
