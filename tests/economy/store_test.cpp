@@ -85,6 +85,11 @@ TEST_F(StoreTest, EachListShowsItsLastItem) {
         const std::string last = "Slot " + std::to_string(items.size() - 1);
         Play("until tappable \"" + last + "\" within 5");
         EXPECT_EQ(NodeAt(last + "/Title").Require<platform::Text>().GetText(), items.back()->name.Shaped());
+        // at the list's foot, with no bare wall scrolled into view below it
+        const platform::Node& list = NodeAt("ItemsPanel/Content");
+        const float overhang = list.Require<platform::Box>().Height() -
+                               NodeAt("ItemsPanel/View").Require<platform::Box>().Height();
+        EXPECT_FLOAT_EQ(list.LocalPosition().y, std::max(0.f, overhang));
         // with the little note that goes with it, if it has one
         const std::string note(Trim(items.back()->extraDescription));
         EXPECT_EQ(NodeAt(last + "/Tag").IsShown(), !note.empty());
