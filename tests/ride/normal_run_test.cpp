@@ -23,6 +23,7 @@
 #include "shell/game_controller.h"
 #include "shell/players/nick_name_settings.h"
 #include "storyrun/line/story_line.h"
+#include "storyrun/line/story_panel.h"
 #include "support/run_test.h"
 #include "world/people/npc_chaser.h"
 #include "world/people/npc_hitchhiker.h"
@@ -644,6 +645,10 @@ TEST_F(NormalRun, TheStorysGoalShowsAsTheRunBeginsAndOnThePauseWhenItHasOne) {
         "expect text PauseWindow/StoryGoal/ToGo \"1/3 کیلومتر مونده\"\ntap ResumeButton");
     pause("{amount: 100}");
     Play("expect hidden PauseWindow/StoryGoal\ntap ResumeButton");
+    auto& panel = NodeAt("StoryPanel").Require<StoryPanel>();
+    panel.Deactivate();
+    panel.Activate();
+    EXPECT_FALSE(panel.GetNode().IsShown()) << "nor does a run begin with an empty panel";
 }
 
 TEST_F(NormalRun, TheDangerMarkerGrowsAsTheChaserComesUpFromBehind) {
