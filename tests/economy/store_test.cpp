@@ -130,8 +130,10 @@ TEST_F(StoreTest, TheBikeOnShowWearsItsChosenPaint) {
     // Each tin is priced; its price tag hangs on it until it is bought, and never on one that is free.
     ASSERT_EQ(StoreDB::Instance->Bikes()[0].colors[0].price, 0);
     for (int paint = 1; paint < 3; ++paint) {
-        EXPECT_EQ(NodeAt("Paint" + std::to_string(paint) + "/Price").Require<platform::Text>().GetText(),
-                  PriceText(StoreDB::Instance->Bikes()[0].colors[paint].price));
+        const std::string tin = "Paint" + std::to_string(paint);
+        const ColorStruct& colour = StoreDB::Instance->Bikes()[0].colors[paint];
+        EXPECT_EQ(NodeAt(tin + "/Price").Require<platform::Text>().GetText(), PriceText(colour.price));
+        EXPECT_EQ(NodeAt(tin + "/Title").Require<platform::Text>().GetText(), colour.name.Shaped());
     }
     Play("expect hidden Paint0/PriceTag\nexpect hidden Paint1/PriceTag\nexpect shown Paint2/PriceTag");
     int painted = 0;
