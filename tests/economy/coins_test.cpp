@@ -99,6 +99,15 @@ TEST_F(CoinsTest, ALinkPaysOnceWhenThePlayerComesBack) {
     EXPECT_NE(icon("0", "Icon"), icon("2", "Icon"));
 }
 
+// A film pays by its own end: leaving the game and coming back while it plays earns nothing by itself.
+TEST_F(CoinsTest, AFilmLeftBeforeItsEndPaysNothing) {
+    Boot();
+    Play(
+        "tap PlusButton\ntap \"Free Coin Slot 0\"\nfocus off\nfocus on\nwait 1\ntap AdvertFilm/CloseButton\n"
+        "wait 1\ntap-if-shown MessageBox/OkButton\nwait 1");
+    EXPECT_EQ(Me().Coins(), 0);
+}
+
 TEST_F(CoinsTest, AtMostOneHeadStartIsPaidForAndARefundIsNoEarning) {
     Boot("store TUV-_coins 200\nstore TUV-q0 3");
     const Quest& makeMoney = QuestManager::Instance->Item(0);
