@@ -417,6 +417,7 @@ TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
     EXPECT_NEAR(marker.x, customer->X(), 1);
     EXPECT_GT(marker.y, customer->GetNode().Position().y + 1);
     Play("expect shown CustomerBay");
+    EXPECT_NEAR(NodeAt("CustomerBay").X(), customer->X(), 1) << "the place to stop is beside him";
 
     // Both go once he stops for the customer.
     Street().SetEnabled(false);
