@@ -65,7 +65,8 @@ TEST_F(InstalmentsTest, TheWindowSpellsOutTheDealAsThePickersMove) {
     const auto& bikes = StoreDB::Instance->GetArrayOfCategory(StoreCategories::Bikes);
     window.Activate(**std::ranges::find_if(bikes, [](const auto* bike) { return bike->price == 10000; }));
     Play(
-        "expect text FirstPayment/Remaining 7500\nexpect text Interest 7500\nexpect text Interest 18\nexpect "
+        "expect text CashPrice/Label 10,000\nexpect text FirstPayment/Remaining 7500\nexpect text Interest "
+        "7500\nexpect text Interest 18\nexpect "
         "text Interest 8850\nexpect text EachPayment 1475\nexpect text Deal 2500\nexpect text Deal 1475");
     Play("tap FirstPayment/Thousands/Up\ntap PaymentsCount/Ones/Up");
     Play(
