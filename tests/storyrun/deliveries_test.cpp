@@ -317,6 +317,7 @@ TEST_F(DeliveriesTest, ACustomerComesToTheBikeFromHisSideOfTheStreetWithAWord) {
             return Hero().PackagesCount() > parcels;
         });
         EXPECT_LT(longestStride, 0.3f);
+        EXPECT_LT(customer.GetNode().WorldTransform().xAxis.x, 0) << "he hands it over facing the rider";
         Play("release");
         const float offset = customer.GetNode().Position().y - street;
         EXPECT_EQ(offset > 0, isFromAbove) << offset;
