@@ -566,6 +566,10 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
             arc = std::max(arc, leap[i].y - platform::Lerp(leap.front().y, leap.back().y, along));
         }
         EXPECT_GT(arc, 0.1f) << "and rises on the way";
+        float longestStep = 0;
+        for (size_t i = 1; i < leap.size(); ++i)
+            longestStep = std::max(longestStep, (leap[i] - leap[i - 1]).XY().Length());
+        EXPECT_LT(longestStep, 0.15f) << "and comes down in the same arc, with no drop on landing";
     };
     for (const float side : {0.5f, -0.8f}) {
         SCOPED_TRACE(side);
