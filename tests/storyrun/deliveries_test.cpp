@@ -536,8 +536,8 @@ TEST_F(DeliveriesTest, EveryDismountStartsWithTheWayToTheDoor) {
     }
 }
 
-// He hops down from the saddle and back up onto it, each time in a little leap, not in a blink; back at the
-// bike he stands on the side of it that he came from before he leaps.
+// He hops down from the saddle and back up onto it, each time in a little leap, not in a blink. He walks back
+// to the bike facing his way, and stands on the side of it that he came from before he leaps.
 TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
     StartRun(KavexBox);
     platform::Node& porter = NodeAt("Porter");
@@ -571,18 +571,33 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
             longestStep = std::max(longestStep, (leap[i] - leap[i - 1]).XY().Length());
         EXPECT_LT(longestStep, 0.15f) << "and comes down in the same arc, with no drop on landing";
     };
-    for (const float side : {0.5f, -0.8f}) {
+    // He comes back to it from far side and near side, from ahead of it and from behind it.
+    for (const auto& [side, ahead] : {std::pair{0.5f, 2.0f}, {-0.8f, -2.0f}}) {
         SCOPED_TRACE(side);
         Load(1);
         Play("wait 1\npull-up");
         hop();
         Play("lead Porter DropOffArea/Centre\ntap DeliverButton\nlead Porter Lanes\nwait 0.5");
         const float bike = Street().lanes[Hero().Lane()].y;
-        porter.SetPosition({porter.X(), bike + side, porter.Position().z});
+        porter.SetPosition({Hero().X() + ahead, bike + side, porter.Position().z});
         Play("wait 0.1\ntap HopOnButton");
-        bool hasWalked = false;
+        bool hasWalked = false, keepsHisBuild = true, facesTheWayHeWalks = true;
+        platform::Vector3 last = porter.Position();
         ASSERT_TRUE(player.WaitUntil(
-            [&] { return (hasWalked |= figure.GetBool("IsWalking")) && !figure.GetBool("IsWalking"); }, 3));
+            [&] {
+                const platform::Vector3 now = porter.Position();
+                const platform::Vector2 across = porter.WorldTransform().xAxis,
+                                        up = porter.WorldTransform().yAxis;
+                if (figure.GetBool("IsWalking") && now.x != last.x) {
+                    keepsHisBuild &= std::abs(std::abs(across.x) - up.y) < 1e-4f;
+                    facesTheWayHeWalks &= (across.x > 0) == (now.x > last.x);
+                }
+                last = now;
+                return (hasWalked |= figure.GetBool("IsWalking")) && !figure.GetBool("IsWalking");
+            },
+            3));
+        EXPECT_TRUE(keepsHisBuild);
+        EXPECT_TRUE(facesTheWayHeWalks);
         EXPECT_EQ(porter.Position().y > bike, side > 0);
         hop();
         Play("until tappable BrakeButton");
