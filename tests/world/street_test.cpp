@@ -332,6 +332,27 @@ TEST_F(Street, ACarWaitsRatherThanSwerveIntoACarBesideIt) {
     EXPECT_EQ(car.Lane(), 1);
 }
 
+// A car blocked ahead swerves into the rider's lane only when he is far enough back to see it coming; one
+// that he would reach before it is over waits in its own lane. (One that he stands behind swerves, below.)
+TEST_F(Street, ACarCutsInOnlyWellAheadOfTheRider) {
+    StartRun();
+    SendOnly("{}");
+    Hero().isMoving = true;
+    const int lane = Hero().Lane();
+    for (const auto& [gap, swerves] : {std::pair{2.0f, false}, {12.0f, true}}) {
+        SCOPED_TRACE(gap);
+        Car& car = Put<Car>("Car 1", 0, lane - 1);
+        car.GetNode().SetX(Hero().EndX() + gap - car.LeftX());
+        Obstacle& barrier = Put("Barrier", gap + car.RightX() - car.LeftX() + 2.5f, lane - 1);
+        Play("wait 0.6");
+        EXPECT_EQ(car.Lane(), swerves ? lane : lane - 1);
+        EXPECT_EQ(car.State() == CarState::Stopped, !swerves) << "it waits";
+        ASSERT_TRUE(Hero().IsAlive());
+        car.Deactivate();
+        barrier.Deactivate();
+    }
+}
+
 TEST_F(Street, ACarSlidesIntoTheLaneItSwervesTo) {
     StartRun();
     Hero().isMoving = false;

@@ -33,6 +33,7 @@ public:
         return additionalSpeed + (isDoingWheelie ? wheelieAdditionalSpeed : 0);
     }
     float ChaserSpeed() const override { return (normalSpeed + wheelieSpeed) / 2; }
+    float Pace() const override { return isMoving ? HeroController::Pace() * (1 - brakeAmount) : 0; }
     bool HasFreeSeat() const override { return !HasCompanion(); }
 
     // Takes the bike over, with the brakes of the catalogue's selected one.

@@ -44,6 +44,8 @@ public:
     virtual float CurrentSpeed() const = 0;
     virtual float AdditionalSpeed() const { return 0; }
     virtual float ChaserSpeed() const = 0;
+    // How fast he goes along the road just now, in metres per second.
+    virtual float Pace() const { return IsAlive() ? CurrentSpeed() + AdditionalSpeed() : 0; }
 
     virtual bool IsSirenAlarmOn() const { return false; }
     virtual bool HasFreeSeat() const { return false; }

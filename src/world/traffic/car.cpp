@@ -136,7 +136,19 @@ float Car::RoomInNeighbour(int neighbour) const {
     const bool isUsable = neighbour >= 0 && neighbour < road.LaneCount() &&
                           road.lanes[neighbour].isStreetLane &&
                           road.lanes[neighbour].isReverseLane == IsGoingReverse();
-    return isUsable ? GetNearestObstacleDistanceInLane(neighbour) : 0;
+    return isUsable ? std::min(GetNearestObstacleDistanceInLane(neighbour), RoomBeforeRiderBehind(neighbour))
+                    : 0;
+}
+
+// A rider coming up behind in a lane leaves no room to swerve into it if he would reach the car before the
+// swerve is over: the car waits instead of cutting in right in front of him.
+float Car::RoomBeforeRiderBehind(int inLane) const {
+    constexpr float kAll = std::numeric_limits<float>::max();
+    const HeroController* hero = Gameplay::CurrentHero();
+    const float back = std::min(X() + LeftX(), X() + RightX());
+    if (!hero || hero->Lane() != inLane || hero->EndX() > back) return kAll;
+    const float closing = hero->Pace() - (IsGoingReverse() ? -currentSpeed : currentSpeed);
+    return back - hero->EndX() < closing * laneManager->laneChangeDuration ? 0 : kAll;
 }
 
 float Car::GetNearestObstacleDistanceInLane(int inLane) const {

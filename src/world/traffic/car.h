@@ -37,6 +37,7 @@ private:
     void LookAhead();
     void AvoidBlock(float distance);
     float RoomInNeighbour(int neighbour) const;
+    float RoomBeforeRiderBehind(int inLane) const;
     float GetNearestObstacleDistanceInLane(int inLane) const;
     bool MustRush() const;
     bool IsSirenBehind() const;
