@@ -309,14 +309,19 @@ TEST_F(DeliveriesTest, ACustomerComesToTheBikeFromHisSideOfTheStreetWithAWord) {
         // He walks there, a little each step.
         Play("press BrakeButton");
         float longestStride = 0;
+        bool hurries = false;
+        const auto& figure = customer.GetNode().Require<platform::Animator>();
         platform::Vector3 last = customer.GetNode().Position();
         Await([&] {
             const platform::Vector3 now = customer.GetNode().Position();
             longestStride = std::max(longestStride, (now - last).XY().Length());
+            hurries |= now != last && figure.Speed() > 1;
             last = now;
             return Hero().PackagesCount() > parcels;
         });
         EXPECT_LT(longestStride, 0.3f);
+        EXPECT_TRUE(hurries) << "his legs keep up with his hurry";
+        EXPECT_EQ(figure.Speed(), 1) << "and slow down once he is there";
         EXPECT_LT(customer.GetNode().WorldTransform().xAxis.x, 0) << "he hands it over facing the rider";
         Play("release");
         const float offset = customer.GetNode().Position().y - street;
