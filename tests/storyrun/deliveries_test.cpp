@@ -1,4 +1,5 @@
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "economy/quests/quest_manager.h"
@@ -665,6 +666,26 @@ TEST_F(DeliveriesTest, OtherParcelsWaitWhileOneIsDueAndALostOneMakesRoom) {
     EXPECT_EQ(bar(1), 0) << "the time he has to stop in begins";
     EXPECT_EQ(Rack().AddPackage(PackagesIndicator::PackageTypes::Box, 100), 0);
     EXPECT_EQ(bar(0), 0) << "the lost parcel's countdown is not carried over";
+}
+
+// Each passer-by walks one way or the other along the pavement, facing the way that he goes.
+TEST_F(DeliveriesTest, APasserByFacesTheWayHeWalks) {
+    StartRun(KavexBox);
+    Hero().isMoving = false;
+    std::set<bool> ways;
+    for (int sent = 0; sent < 8; ++sent) {
+        SCOPED_TRACE(sent);
+        auto& man = Send<StoryModeNPC>("People/Man", 6);
+        player.Step();
+        const float x = man.X();
+        Play("wait 0.5");
+        ASSERT_NE(man.X(), x) << "he walks";
+        const bool forwards = man.X() > x;
+        EXPECT_EQ(man.GetNode().WorldTransform().xAxis.x > 0, forwards);
+        ways.insert(forwards);
+        man.Deactivate();
+    }
+    EXPECT_EQ(ways.size(), 2u) << "people walk both ways";
 }
 
 TEST_F(DeliveriesTest, OnlyAWheelieFrightensAPedestrianAndNeitherBringsTheRiderDown) {
