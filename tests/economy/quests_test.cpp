@@ -7,6 +7,7 @@
 #include "economy/quests/quest_settings.h"
 #include "economy/quests/quest_slot.h"
 #include "economy/quests/quests_done_panel.h"
+#include "platform/animation/animator.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -237,7 +238,10 @@ TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuest
         Play("until shown NewNicknameWindow within 10");
         titles.push_back(NodeAt("NewNicknameWindow/NewTitle").Require<platform::Text>().GetText());
         EXPECT_EQ(titles.back(), NickNameSettings::Instance->NextNickname().title.Shaped());
+        const auto& hand = NodeAt("QuestsDonePanel/Clipboard/Board").Require<platform::Animator>();
+        EXPECT_EQ(hand.Speed(), 0) << "the hand that strikes the quests out waits behind the window";
         Play("tap AcceptButton\nuntil hidden NewNicknameWindow within 2");
+        EXPECT_EQ(hand.Speed(), 1);
     }
     EXPECT_NE(titles[0], titles[1]);
     Play("until stored TUV-q0 == 3\nexpect stored TUV-_xp == 300\nexpect stored TUV-_level == 2");
