@@ -83,6 +83,20 @@ TEST_F(StoryLineTest, ThreeRoundsOrQuestsStayThreeWhenReloadedInBetween) {
     }
 }
 
+// A goal left a hair short of its end is still to be finished after a reload, though the stored place, in
+// whole goals and a fraction, would round up to the next goal.
+TEST_F(StoryLineTest, AGoalAllButDoneIsStillOpenWhenReloaded) {
+    Tell(
+        "[{amount: 2000}, {amount: 2000}, {amount: 2000}, {amount: 2000}, {amount: 2000}, {amount: 2000}, "
+        "{amount: 2000}]");
+    Line().SetAndSave(5, 0);
+    Commit(1999.9998f);
+    Line().Load();
+    EXPECT_EQ(Line().NodeIndex(), 5);
+    Commit(1);
+    EXPECT_EQ(Line().NodeIndex(), 6) << "and ends with the next metre";
+}
+
 TEST_F(StoryLineTest, TheLastListedTriggerInTheWindowIsCurrent) {
     Tell(
         "[{type: DoQuests, amount: 2, triggers: [{percent: 0.5, type: WaitUntilCrash},"
