@@ -218,6 +218,22 @@ TEST_F(QuestsTest, ARefillSkipsWhatClashesAndEndsWhenNothingFits) {
     EXPECT_THAT(Types(), ElementsAre(NearMiss, Wheelie, Crash));
 }
 
+// The list goes on from the furthest quest held, in a game started again too, so done quests do not come back
+// before the rest of the list has had its turn.
+TEST_F(QuestsTest, ANewQuestFollowsTheFurthestOneHeldAfterARestart) {
+    Boot("store TUV-q0 3\nstore TUV-q1 4\nstore TUV-q2 5");
+    UseQuests(
+        "[{type: Crash, param: [9]}, {type: Brake, param: [9]}, {type: Crash, param: [8]}, {type: Horn, "
+        "param: "
+        "[1]}, {type: NearMiss, param: [9]}, {type: Wheelie, param: [9]}, {type: "
+        "TakePassengersToDestination, "
+        "param: [9]}]");
+    ASSERT_THAT(Types(), ElementsAre(Horn, NearMiss, Wheelie));
+    Quests().Horn(false);
+    Quests().MakeNewQuests();
+    EXPECT_THAT(Types(), ElementsAre(TakePassengersToDestination, NearMiss, Wheelie));
+}
+
 TEST_F(QuestsTest, StoredQuestsThatTheListLacksFallBack) {
     Boot("store TUV-q0 9999\nstore TUV-qv0 70.0\nstore TUV-q1 1\nstore TUV-qv1 2.0\nstore TUV-q2 -4");
     // Each takes the first quest that no slot holds.
