@@ -271,11 +271,11 @@ TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuest
 TEST_F(QuestsTest, TheBarFillsWithTheExperienceThatTheQuestsAdd) {
     Boot("store TUV-_xp 10");
     UseQuests(
-        "[{type: Horn, param: [1], xp: 50}, {type: Crash, param: [9]}, {type: Brake, param: [9]}, {type: "
-        "Wheelie, param: [9]}]");
+        "[{type: Horn, param: [1], xp: 50}, {type: Crash, param: [9], xp: 40}, {type: Brake, param: [9], xp: "
+        "30}, {type: Wheelie, param: [9]}]");
     Quests().Horn(false);
     OpenPanel();
-    // The finished quest is struck through, and later replaced.
+    // The finished quest is struck through, and later replaced; only it pays.
     Play(
         "until shown NewSheet/Line1/Stroke within 10\nexpect hidden NewSheet/Line2/Stroke\nuntil shown "
         "NextButton within 10\nexpect hidden NewSheet/Line1/Stroke");
