@@ -4,6 +4,7 @@
 #include "economy/store/store_controller.h"
 #include "economy/store/store_db.h"
 #include "platform/core/log.h"
+#include "platform/ui/image.h"
 #include "support/economy_test.h"
 #include "support/run_test.h"
 
@@ -58,12 +59,19 @@ TEST_F(InstalmentsTest, NoPaymentIsBelowACoin) {
     EXPECT_EQ(Me().Coins(), 910);
 }
 
-// What is left, the interest, each payment and the whole deal follow the pickers.
+// The window shows the item on offer; what is left, the interest, each payment and the whole deal follow the
+// pickers.
 TEST_F(InstalmentsTest, TheWindowSpellsOutTheDealAsThePickersMove) {
     Boot();
     auto& window = Spawn<MorgageWindow>("store/morgage_window");
     const auto& bikes = StoreDB::Instance->GetArrayOfCategory(StoreCategories::Bikes);
-    window.Activate(**std::ranges::find_if(bikes, [](const auto* bike) { return bike->price == 10000; }));
+    const auto* offered = *std::ranges::find_if(bikes, [](const auto* bike) { return bike->price == 10000; });
+    const auto& picture = window.GetNode().Find("Item")->Require<platform::Image>();
+    ASSERT_NE(bikes.back()->sprite, offered->sprite);
+    window.Activate(*bikes.back());
+    EXPECT_EQ(picture.GetPicture(), bikes.back()->sprite);
+    window.Activate(*offered);
+    EXPECT_EQ(picture.GetPicture(), offered->sprite);
     Play(
         "expect text CashPrice/Label 10,000\nexpect text FirstPayment/Remaining 7500\nexpect text Interest "
         "7500\nexpect text Interest 18\nexpect "
