@@ -164,6 +164,23 @@ TEST_F(Core, ReparentingKeepsTheWorldPlacementEvenUnderAMirror) {
     EXPECT_THROW(NodeAt("Bike").SetParent(&NodeAt("Head")), std::logic_error);
 }
 
+// Moved under a hidden node, a node is hidden with it and stops; moved out again, it is shown and goes on.
+TEST_F(Core, ANodeTakesItsShowingFromTheParentItIsMovedTo) {
+    Open(R"(
+- {name: Box, shown: false}
+- {name: Ball, children: [{name: Dot, Probe: {notesHooks: true}}]})");
+    Steps(1);
+    Probe::Take();
+    NodeAt("Ball").SetParent(&NodeAt("Box"));
+    EXPECT_FALSE(NodeAt("Dot").IsShownInTree());
+    Steps(1);
+    EXPECT_THAT(Probe::Take(), ElementsAre("Dot disable"));
+    NodeAt("Ball").SetParent(nullptr);
+    EXPECT_TRUE(NodeAt("Dot").IsShownInTree());
+    Steps(1);
+    EXPECT_THAT(Probe::Take(), ElementsAre("Dot update"));
+}
+
 TEST_F(Core, ASceneLoadReplacesAllButKeptAliveNodesAndOvertakesEarlierRequests) {
     Content::Provide("scenes", "Extra", "[{name: Extra}]");
     Open("[{name: Keep}, {name: Drop}]");
