@@ -1,3 +1,4 @@
+#include "platform/core/curve.h"
 #include "platform/core/event.h"
 #include "platform/core/random.h"
 #include "platform/core/unicode.h"
@@ -202,6 +203,29 @@ TEST_F(Core, DrawingAnotherIndexReachesAllButTheLast) {
     EXPECT_THAT(drawn, ElementsAre(0, 1, 3));
     EXPECT_EQ(Random::IndexOtherThan(1, 0), 0);
     EXPECT_EQ(Random::IndexOtherThan(0, -1), -1);
+}
+
+// Every easing runs from the start to the end of the way; the ones that overshoot or spring do so on the side
+// that their names say.
+TEST(Easing, EachRunsFromStartToEndWithItsOwnShapeOnTheWay) {
+    const struct {
+        Easing easing;
+        float at, least, most;
+    } kCases[] = {
+        {Easing::linear, 0.5f, 0.5f, 0.5f},      {Easing::step, 0.99f, 0, 0},
+        {Easing::in, 0.5f, 0.2f, 0.3f},          {Easing::out, 0.5f, 0.7f, 0.8f},
+        {Easing::inOut, 0.25f, 0.1f, 0.2f},      {Easing::inOut, 0.75f, 0.8f, 0.9f},
+        {Easing::inBack, 0.2f, -0.1f, -0.01f},   {Easing::outBack, 0.8f, 1.01f, 1.1f},
+        {Easing::outBounce, 0.5f, 0.7f, 0.8f},   {Easing::outBounce, 0.9f, 0.97f, 0.99f},
+        {Easing::outElastic, 0.15f, 1.2f, 1.4f},
+    };
+    for (const auto& [easing, at, least, most] : kCases) {
+        SCOPED_TRACE(static_cast<int>(easing));
+        EXPECT_NEAR(Ease(easing, 0), 0, 1e-6f);
+        EXPECT_NEAR(Ease(easing, 1), 1, 1e-6f);
+        const float way = Ease(easing, at);
+        EXPECT_TRUE(least <= way && way <= most) << at << ": " << way;
+    }
 }
 
 TEST(Unicode, EveryCharacterCrossesBetweenTheEncodingsAndABrokenOneBecomesTheReplacement) {
