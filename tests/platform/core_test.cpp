@@ -228,6 +228,25 @@ TEST(Easing, EachRunsFromStartToEndWithItsOwnShapeOnTheWay) {
     }
 }
 
+// The map's marker follows a spline: it passes each point in turn, and between two points on a straight row
+// it keeps to the row, going on steadily.
+TEST(Spline, PassesEachPointAndKeepsToAStraightRow) {
+    const std::vector<Vector3> bend{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    const Spline path(bend);
+    for (size_t k = 0; k < bend.size(); ++k) {
+        EXPECT_LT((path.PointAt(static_cast<float>(k) / 3) - bend[k]).Length(), 1e-5f) << k;
+    }
+    const Spline row({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    float last = 0;
+    for (int step = 1; step <= 30; ++step) {
+        const Vector3 at = row.PointAt(static_cast<float>(step) / 30);
+        EXPECT_NEAR(at.y, 0, 1e-6f);
+        EXPECT_GT(at.x, last) << step;
+        last = at.x;
+    }
+    EXPECT_NEAR(row.PointAt(0.5f).x, 1.5f, 1e-5f);
+}
+
 TEST(Unicode, EveryCharacterCrossesBetweenTheEncodingsAndABrokenOneBecomesTheReplacement) {
     // Beyond the first plane a character takes two UTF-16 units; a player may type an emoji in a name.
     const std::pair<std::string, std::u16string> whole[] = {
