@@ -367,3 +367,38 @@ TEST_F(HighwaysTest, TheRoadSignStandsOnlyInAGoalThatCountsMetres) {
 }
 
 }  // namespace
+
+// On the oncoming side too, a car blocked ahead swerves into the rider's lane only while he is far enough off
+// to see it coming: there he rides at it head on.
+TEST_F(HighwaysTest, AnOncomingCarCutsInOnlyWellAheadOfTheRider) {
+    RideInto(Environments::Autobaan);
+    std::vector<Car*> cars;
+    for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
+        if (car->IsActive()) car->Deactivate();
+        cars.push_back(&*car);
+    }
+    Hero().SetDefaultLane(1);
+    player.Step();
+    ASSERT_EQ(Hero().Lane(), 1);
+    // Between them he and the car close at over 13 m/s, and the car's swerve takes a second.
+    for (const auto& [gap, swerves] : {std::pair{11.5f, false}, {20.0f, true}}) {
+        SCOPED_TRACE(gap);
+        Car& car = *cars[0];
+        Car& stopped = *cars[1];
+        platform::Random::Seed(7);
+        car.Activate(0, 0);
+        car.Mirror();
+        ASSERT_TRUE(car.IsGoingReverse());
+        // The gap is from his front wheel to the car's nearer end.
+        car.GetNode().SetX(Hero().EndX() + gap + std::max(-car.LeftX(), -car.RightX()));
+        stopped.Activate(0, 0);
+        stopped.Mirror();
+        stopped.GetNode().SetX(car.X() - 5);
+        stopped.Brake(1, 0);
+        Play("wait 0.4");
+        EXPECT_EQ(car.Lane(), swerves ? 1 : 0);
+        car.Deactivate();
+        stopped.Deactivate();
+        Play("wait 1");
+    }
+}
