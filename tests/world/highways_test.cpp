@@ -97,6 +97,9 @@ TEST_F(HighwaysTest, AContinuedLegKeepsItsFirstRailAndTrafficKeepsToItsSide) {
     EXPECT_GT(oncoming, 0);
     EXPECT_EQ(NodeAt("GuardRail").X(), -10);
     EXPECT_TRUE(NodeAt("GuardRail/EndCap").IsShown());
+    // It stands between the two carriageways, and nowhere else.
+    EXPECT_EQ(Road().GetObstaclesBetweenLanes(3, 2, 50, 51).size(), 1u);
+    EXPECT_EQ(Road().GetObstaclesBetweenLanes(4, 3, 50, 51).size(), 0u);
 }
 
 // Cars stay off what a city's lanes call pavement, where the side-walk quests count, and drive the way each
