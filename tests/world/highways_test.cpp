@@ -59,6 +59,16 @@ protected:
         return times;
     }
 
+    // Clears the road of traffic, and hands over the whole pool.
+    static std::vector<Car*> PutAwayEveryCar() {
+        std::vector<Car*> cars;
+        for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
+            if (car->IsActive()) car->Deactivate();
+            cars.push_back(&*car);
+        }
+        return cars;
+    }
+
     static HeroController& Hero() { return *Gameplay::CurrentHero(); }
     static Environment& Road() { return *Environment::Instance; }
 };
@@ -166,11 +176,7 @@ TEST_F(HighwaysTest, ALongRailRunsUnbrokenThroughTheView) {
 // The motorway's lanes each add their own speed to that of the cars in them.
 TEST_F(HighwaysTest, EachMotorwayLaneSpeedsItsCarsUpByItsOwnExtra) {
     RideInto(Environments::Autobaan);
-    std::vector<Car*> cars;
-    for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
-        if (car->IsActive()) car->Deactivate();
-        cars.push_back(&*car);
-    }
+    const std::vector<Car*> cars = PutAwayEveryCar();
     Car& car = *cars.front();
     // The same draw of the car's own speed in each lane.
     const auto paceIn = [&](int lane) {
@@ -369,17 +375,11 @@ TEST_F(HighwaysTest, TheRoadSignStandsOnlyInAGoalThatCountsMetres) {
     }
 }
 
-}  // namespace
-
 // On the oncoming side too, a car blocked ahead swerves into the rider's lane only while he is far enough off
 // to see it coming: there he rides at it head on.
 TEST_F(HighwaysTest, AnOncomingCarCutsInOnlyWellAheadOfTheRider) {
     RideInto(Environments::Autobaan);
-    std::vector<Car*> cars;
-    for (const auto& car : Road().GetNode().GetAllInChildren<Car>()) {
-        if (car->IsActive()) car->Deactivate();
-        cars.push_back(&*car);
-    }
+    const std::vector<Car*> cars = PutAwayEveryCar();
     Hero().SetDefaultLane(1);
     player.Step();
     ASSERT_EQ(Hero().Lane(), 1);
@@ -405,3 +405,5 @@ TEST_F(HighwaysTest, AnOncomingCarCutsInOnlyWellAheadOfTheRider) {
         Play("wait 1");
     }
 }
+
+}  // namespace
