@@ -15,6 +15,10 @@ find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
 # otherwise start a thread for every core in every one of them, and the leak checker's tracer can fail at
 # exit while it stops such a thread, in a way that depends on how the test program happens to be laid out.
 export LP_NUM_THREADS=0
+# Nor may it keep a cache of compiled shaders on disk: the thread that writes that cache is still being shut
+# down when the leak checker stops the program's threads at exit, and on a new machine, where the cache is
+# empty and being filled, the checker's tracer can fail on it.
+export MESA_SHADER_CACHE_DISABLE=true
 
 for preset in release sanitize; do
     cmake --preset "$preset" -DZARVO_TESTS=ON --log-level=WARNING
