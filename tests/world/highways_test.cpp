@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/app.h"
 #include "platform/content/schema.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -296,6 +297,29 @@ TEST_F(HighwaysTest, ATunnelClosesTheShouldersUntilItIsBehindTheViewAndEndsInIts
     EXPECT_FALSE(tunnel.IsActive());
     EXPECT_TRUE(Road().GetObstaclesInTheWay(3, 100, 102).empty());
     EXPECT_EQ(TimesDrawn(sky), 1);
+}
+
+// Only what the tunnel covers is left out of the layers behind it: the frame is as it would be with them
+// drawn whole, at its mouth, where a hillside rises above the way in, and at its way out.
+TEST_F(HighwaysTest, TheSceneryBehindATunnelIsLeftUndrawnOnlyWhereTheTunnelCoversIt) {
+    RideInto(Environments::JadeShomaal);
+    auto& tunnel = NodeAt("Tunnel").Require<Tunnel>();
+    tunnel.Activate(60, 60);
+    const auto layers = platform::World::Current().Root().GetAllInChildren<HiddenByTunnel>();
+    ASSERT_FALSE(layers.empty());
+    const auto setHidden = [&](bool isHidden) {
+        for (const auto& layer : layers) layer->SetEnabled(isHidden);
+    };
+    // The mouth enters the view, then passes its middle; the way out comes into the view, then its middle.
+    for (const float viewRight : {64.f, 72.f, 125.f, 135.f}) {
+        while (Road().View().Right() < viewRight) player.Step();
+        ASSERT_TRUE(tunnel.IsActive());
+        const platform::Bitmap cut = player.GetApp().Screenshot();
+        setHidden(false);
+        const platform::Bitmap whole = player.GetApp().Screenshot();
+        setHidden(true);
+        ASSERT_TRUE(cut.pixels == whole.pixels) << "with the view's right at " << viewRight;
+    }
 }
 
 TEST_F(HighwaysTest, EachModelHasItsShareOfTheCarPool) {
