@@ -41,7 +41,6 @@ void EnvironmentObject::Activate(float positionX, int newLane) {
 void EnvironmentObject::Deactivate() {
     Deactivating();
     Fish::Deactivate();
-    Deactivated();
 }
 
 void EnvironmentObject::PlaceAt(float positionX, int newLane) {

@@ -47,7 +47,6 @@ protected:
     virtual void Activating() { alreadyInteracted = false; }
     virtual void Activated() {}
     virtual void Deactivating() {}
-    virtual void Deactivated() {}
     virtual void Interact() {}
 
     void HideWhenOffScreen();
