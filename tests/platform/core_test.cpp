@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/core/curve.h"
 #include "platform/core/event.h"
 #include "platform/core/random.h"
@@ -163,6 +165,23 @@ TEST_F(Core, ReparentingKeepsTheWorldPlacementEvenUnderAMirror) {
     NodeAt("Rider").SetParent(&NodeAt("Bike"));
     EXPECT_LT((NodeAt("Head").Position() - head).Length(), 1e-4f);
     EXPECT_THROW(NodeAt("Bike").SetParent(&NodeAt("Head")), std::logic_error);
+}
+
+// A rotation is in degrees, anticlockwise: a quarter turn lifts what lay to the right of the pivot straight
+// above it.
+TEST_F(Core, ARotationTurnsWhatHangsFromANodeByThatManyDegrees) {
+    Open("[{name: Arm, position: [1, 1], children: [{name: Hand, position: [2, 0]}]}]");
+    Node& arm = NodeAt("Arm");
+    const struct {
+        float degrees;
+        Vector2 hand;
+    } kCases[] = {{90, {1, 3}}, {180, {-1, 1}}, {-90, {1, -1}}, {30, {1 + std::sqrt(3.f), 2}}};
+    for (const auto& [degrees, hand] : kCases) {
+        arm.SetLocalRotation(degrees);
+        const Vector3 at = NodeAt("Hand").Position();
+        EXPECT_NEAR(at.x, hand.x, 1e-5f) << degrees;
+        EXPECT_NEAR(at.y, hand.y, 1e-5f) << degrees;
+    }
 }
 
 // Moved under a hidden node, a node is hidden with it and stops; moved out again, it is shown and goes on.
