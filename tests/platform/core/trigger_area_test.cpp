@@ -1,5 +1,6 @@
 #include "platform/core/trigger_area.h"
 
+#include "support/probe.h"
 #include "support/world_test.h"
 
 namespace platform {
@@ -9,7 +10,8 @@ using TriggerAreaTest = WorldTest;
 
 TEST_F(TriggerAreaTest, ReportsTheTaggedNodeOnceEachWay) {
     Open(R"(
-- {name: Door, position: [10, 0], scale: [-2, 1], TriggerArea: {size: [2, 2], offset: [1, 0]}}
+- {name: Door, position: [10, 0], scale: [-2, 1], Probe: {},
+   TriggerArea: {size: [2, 2], offset: [1, 0], onEnter: Probe.Note(in), onExit: Probe.Note(out)}}
 - {name: Cat, position: [8, 0], TriggerArea: {}}
 - {name: Courier, tag: Player, TriggerArea: {}}
 )");
@@ -27,6 +29,8 @@ TEST_F(TriggerAreaTest, ReportsTheTaggedNodeOnceEachWay) {
     EXPECT_EQ(walkTo(5.6f), "+Courier");
     EXPECT_EQ(walkTo(10.4f), "");
     EXPECT_EQ(walkTo(10.6f), "-Courier");
+    // What the scene wires to the area runs with its events.
+    EXPECT_THAT(Probe::Take(), testing::ElementsAre("Door in", "Door out"));
 
     NodeAt("Door").Hide();
     EXPECT_EQ(walkTo(8), "");
