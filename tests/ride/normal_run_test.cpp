@@ -339,6 +339,22 @@ TEST_F(NormalRun, AStuntPaysWhileItIsBalancedAndIsExplainedOnce) {
         "BalancePanel");
 }
 
+// Let go, a ride button stops pushing: the needle is left to drift on towards the side it leans to.
+TEST_F(NormalRun, ARideButtonLetGoOfNoLongerPushesTheNeedle) {
+    StartRun("include shared/knows-balance.play");
+    Put<MovePlace>("StuntPad", 6);
+    Play("until shown BalancePanel within 3");
+    const MoveBalancePanel& panel = *NormalGamePlay::Instance->moveBalancePanel;
+    while (std::abs(panel.Balance()) < 0.15f) player.Step();
+    const bool leansRight = panel.Balance() > 0;
+    Play(leansRight ? "key Right" : "key Left");  // one tap back towards the middle
+    const float afterTheTap = panel.Balance();
+    ASSERT_EQ(afterTheTap > 0, leansRight);
+    Play("wait 0.2");
+    EXPECT_GT(std::abs(panel.Balance()), std::abs(afterTheTap));
+    EXPECT_EQ(panel.Balance() > 0, leansRight);
+}
+
 TEST_F(NormalRun, ThePadOffersOnlyKnownMovesAndCopesWithNone) {
     StartRun();
     const auto offered = [] {
