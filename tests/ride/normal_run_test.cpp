@@ -374,6 +374,10 @@ TEST_F(NormalRun, AHitchhikerRidesPaysSaysGoodbyeAndGetsOffBesideTheBike) {
     Put<NPCHitchhiker>("Student", 5);
     Play("key Right 1.5\nwait 0.6");
     EXPECT_FALSE(Hero().HasCompanion()) << "nobody hops on during a wheelie";
+    Play("key Right 1");
+    Put<NPCHitchhiker>("Student", 0.5f);
+    Play("wait 0.6");
+    EXPECT_FALSE(Hero().HasCompanion()) << "nor while its front wheel comes down";
 
     const auto& hitchhiker = Put<NPCHitchhiker>("Soldier", 9);
     const Companion& passenger = *hitchhiker.GetNode().GetInChildren<Companion>();
