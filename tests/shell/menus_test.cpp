@@ -5,8 +5,10 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
+#include "platform/input/input.h"
 #include "platform/render/graphic.h"
 #include "platform/ui/slider.h"
+#include "playtest/screen_reader.h"
 #include "ride/riders/normal_hero_controller.h"
 #include "shell/game_controller.h"
 #include "shell/players/user.h"
@@ -142,6 +144,31 @@ TEST_F(Menus, TheRateButtonBeckonsOnlyOnADeviceThatHasNotRated) {
             tap Credits/ExitButton
             until tappable RateButton)");
     EXPECT_FALSE(NodeAt("RateButton").Require<platform::Animator>().IsEnabled());
+}
+
+// A finger that drags the credits and then rests on them holds them still; once it is lifted, they roll on.
+TEST_F(Menus, AFingerRestingOnTheCreditsHoldsThem) {
+    OpenMainMenu();
+    Play("tap CreditsButton\nuntil tappable Credits/ExitButton\nwait 1");
+    const platform::Node& roll = NodeAt("Credits/Entries");
+    using platform::TouchInput;
+    const platform::Vector2 from = *playtest::TapPoint("Credits/Roll");
+    TouchInput finger{platform::Input::NewTouchId(), TouchInput::Phase::Began, from};
+    platform::Input::Send(finger);
+    finger.phase = TouchInput::Phase::Moved;
+    for (int step = 1; step <= 5; ++step) {
+        finger.position = from + platform::Vector2{0, -8.f * static_cast<float>(step)};
+        platform::Input::Send(finger);
+        player.Step();
+    }
+    Play("wait 0.2");
+    const float held = roll.LocalPosition().y;
+    Play("wait 1");
+    EXPECT_EQ(roll.LocalPosition().y, held);
+    finger.phase = TouchInput::Phase::Ended;
+    platform::Input::Send(finger);
+    Play("wait 1");
+    EXPECT_GT(roll.LocalPosition().y, held);
 }
 
 TEST_F(Menus, TheEndingIgnoresEarlyTapsAndLeadsToTheCreditsWhoseShowGoesRound) {
