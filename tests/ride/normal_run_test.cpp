@@ -530,10 +530,19 @@ TEST_F(NormalRun, TheCameraZoomsAndMovesButNeverBelowItsFloor) {
         return layers;
     };
     const std::vector<float> sceneryDepths = depths();
+    // It narrows all the way in, never widening again on the way.
+    float lastHeight = before.height;
+    const auto narrowFor = [&](double seconds) {
+        for (const double end = player.Seconds() + seconds; player.Seconds() < end;) {
+            player.Step();
+            EXPECT_LE(Road().View().height, lastHeight + 1e-4f) << "at " << player.Seconds();
+            lastHeight = Road().View().height;
+        }
+    };
     camera.ZoomAfter(0.2f, 0.5f, 0.5f, {0, -20, 0}, 0.5f);
-    Play("wait 0.45");
+    narrowFor(0.45);
     EXPECT_NEAR(Road().View().height, before.height * 0.75, before.height * 0.05) << "it eases in";
-    Play("wait 0.55");
+    narrowFor(0.55);
     EXPECT_NEAR(Road().View().height, before.height / 2, 0.01);
     EXPECT_NEAR(Road().View().y, before.y, 0.01);
     camera.ZoomBackToDefault(0, 0.5f);
