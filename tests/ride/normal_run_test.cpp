@@ -93,6 +93,7 @@ TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
     Play("wait 0.6\nexpect not tappable Controls/BrakeButton");
     Play("wait 2.1\nrelease\nexpect tappable Controls/BrakeButton");
     EXPECT_GE(SpeedOverAStep(), cruising - 0.1);
+    EXPECT_EQ(Poses(), "ride/ride") << "bike and rider leave the brake together";
 
     const auto& squeal = NodeAt("BrakeSound").Require<platform::AudioSource>();
     Play("press Controls/BrakeButton\nwait 0.2");
