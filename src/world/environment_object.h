@@ -18,6 +18,9 @@ public:
     // Shows it where it is.
     void Activate() override;
     virtual void Activate(float positionX, int newLane);
+
+    // The lane it takes when it is placed in the one asked for.
+    virtual int LaneToStandIn(int wanted) const { return wanted; }
     void Deactivate() override;
 
     // Puts it on a lane without any of the hooks, facing forwards.

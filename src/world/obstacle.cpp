@@ -22,10 +22,10 @@ void Obstacle::Describe(Schema& schema) {
 }
 
 void Obstacle::Activate(float positionX, int newLane) {
-    EnvironmentObject::Activate(positionX, NearestAllowedLane(newLane));
+    EnvironmentObject::Activate(positionX, LaneToStandIn(newLane));
 }
 
-int Obstacle::NearestAllowedLane(int wanted) const {
+int Obstacle::LaneToStandIn(int wanted) const {
     const int count = static_cast<int>(canShowInLanes.size());
     if (wanted >= count) return wanted;
     std::optional<int> nearest;

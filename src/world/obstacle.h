@@ -19,6 +19,7 @@ public:
 
     // Takes the nearest lane in which it may stand.
     void Activate(float positionX, int newLane) override;
+    int LaneToStandIn(int wanted) const override;
 
     ObstacleCollidingType collidingType = ObstacleCollidingType::Collider;
 
@@ -30,8 +31,6 @@ protected:
     void Deactivating() override;
 
 private:
-    int NearestAllowedLane(int wanted) const;
-
     std::vector<bool> canShowInLanes;
 };
 

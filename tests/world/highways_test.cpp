@@ -22,7 +22,9 @@
 #include "world/cities/guard_rail.h"
 #include "world/cities/tunnel.h"
 #include "world/environment.h"
+#include "world/obstacle.h"
 #include "world/pickups/coin.h"
+#include "world/pickups/move_place.h"
 #include "world/traffic/car.h"
 
 namespace {
@@ -144,6 +146,36 @@ TEST_F(HighwaysTest, InEveryCityTrafficKeepsToItsSideOfTheCarriagewayAndClearOfT
             }
         }
         EXPECT_GT(carsSeen, 0) << Road().GetNode().Name();
+    }
+}
+
+// Pads come every few metres here, so a long ride lays hundreds of them among what the street has sent.
+TEST_F(HighwaysTest, InEveryCityNoPadIsLaidOverAnObstacle) {
+    for (const Environments city : {Environments::Tehran, Environments::Autobaan, Environments::JadeShomaal,
+                                    Environments::Raamsar, Environments::Isfahan, Environments::Japan}) {
+        RideInto(city);
+        platform::Schema::Fill(Road(), platform::Value::Parse("{moveDistance: 8, moveChance: 1}", "test"),
+                               {});
+        constexpr int kRushMetres = 4000;
+        dynamic_cast<NormalHeroController&>(Hero()).Rush(kRushMetres, 80);
+        const auto& pad = NodeAt("StuntPad").Require<MovePlace>();
+        int padsLaid = 0;
+        float padX = 0;
+        while (Hero().X() < kRushMetres - 100) {
+            player.Step();
+            if (!pad.IsActive()) continue;
+            padsLaid += pad.X() != std::exchange(padX, pad.X());
+            for (const auto& obstacle : Road().GetNode().GetAllInChildren<Obstacle>()) {
+                if (!obstacle->IsActive() || obstacle->collidingType != ObstacleCollidingType::Collider ||
+                    dynamic_cast<const Car*>(&*obstacle))
+                    continue;
+                ASSERT_FALSE(pad.IsInContactArea(obstacle->Lane(), obstacle->X() + obstacle->LeftX(),
+                                                 obstacle->X() + obstacle->RightX()))
+                    << Road().GetNode().Name() << ": " << obstacle->GetNode().Name() << " on the pad in lane "
+                    << pad.Lane() << " at " << pad.X();
+            }
+        }
+        EXPECT_GT(padsLaid, 100) << Road().GetNode().Name();
     }
 }
 
@@ -369,7 +401,8 @@ TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSentAndNoCoinInItsWall
     Play("wait 1");
     EXPECT_GT(shownUnder("Obstacles"), 0) << "once it is gone, everything comes again";
     EXPECT_GT(shownUnder("People"), 0);
-    EXPECT_TRUE(NodeAt("StuntPad").IsShown());
+    // A draw that finds an obstacle on the pad's spot lays no pad that time.
+    EXPECT_TRUE(player.WaitUntil([] { return NodeAt("StuntPad").IsShown(); }, 5));
 }
 
 // The motorway opens in traffic: a car stands ready in each of its opening lanes, on either carriageway.

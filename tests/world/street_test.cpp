@@ -210,23 +210,38 @@ TEST_F(Street, NothingIsSentOntoWhatAlreadyStandsJustBeyondTheView) {
     }
 }
 
+// Also when the obstacles may stand only in the pad's lane, and are drawn for others.
 TEST_F(Street, NothingIsSentOntoThePadOrTheTwentyMetresAfterIt) {
     StartRun();
     SendOnly("{moveDistance: 500, moveChance: 1}");
     StepAt(1000);
     const std::vector<MovePlace*> pad = Sent<MovePlace>();
     ASSERT_EQ(pad.size(), 1u);
+    const int padLane = pad[0]->Lane();
     SendOnly("{obstaclesDistance: 1}");
-    int sentBehindIt = 0;
-    for (int send = 1; send <= 40; ++send) {
-        StepAt(1000 + static_cast<float>(send));
-        for (const Obstacle* obstacle : Sent<Obstacle>()) {
-            if (obstacle->Lane() != pad[0]->Lane()) continue;
-            ++sentBehindIt;
-            EXPECT_GE(obstacle->X(), pad[0]->X() + 20);
+    float metres = 1000;
+    for (const bool keptToThePadsLane : {false, true}) {
+        SCOPED_TRACE(keptToThePadsLane);
+        if (keptToThePadsLane) {
+            std::string lanes;
+            for (int lane = 0; lane < std::ssize(Road().lanes); ++lane)
+                lanes += (lane ? ", " : "") + std::string(lane == padLane ? "true" : "false");
+            for (const auto& obstacle : Road().GetNode().GetAllInChildren<Obstacle>()) {
+                platform::Schema::Fill(
+                    *obstacle, platform::Value::Parse("{canShowInLanes: [" + lanes + "]}", "test"), {});
+            }
         }
+        int sentBehindIt = 0;
+        for (int send = 1; send <= 40; ++send) {
+            StepAt(++metres);
+            for (const Obstacle* obstacle : Sent<Obstacle>()) {
+                if (obstacle->Lane() != padLane) continue;
+                ++sentBehindIt;
+                EXPECT_GE(obstacle->X(), pad[0]->X() + 20);
+            }
+        }
+        EXPECT_GT(sentBehindIt, keptToThePadsLane ? 20 : 0);
     }
-    EXPECT_GT(sentBehindIt, 0);
 }
 
 TEST_F(Street, AtMostOneHitchhikerStandsInAScene) {

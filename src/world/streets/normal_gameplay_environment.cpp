@@ -102,6 +102,8 @@ void NormalGameplayEnvironment::CheckForMove() {
     if (!IsDue(moveMeter, moveDistance) || !movePlace || Random::Value() >= moveChance) return;
     const int lane = RandomStreetLane();
     const float x = WantXInLane(View().Right() + kPadMetresBeyondView, lane);
+    // A rider on the pad looks at the balance needle, not at the road: nothing may stand on it or just by it.
+    if (!IsSpotFree(*movePlace, x, lane)) return;
     movePlace->Activate(x, lane);
     mostForwardObjectInLaneX[lane] = x + kFreeMetresAfterPad;
 }

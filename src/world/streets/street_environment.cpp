@@ -160,26 +160,30 @@ int StreetEnvironment::RandomStreetLane() const {
 
 bool StreetEnvironment::Send(EnvironmentObject& object, bool onlyOnStreet, bool backwards,
                              float forwardXOffset) {
-    const int lane = onlyOnStreet ? RandomStreetLane() : RandomLane();
+    // An obstacle may only stand in some lanes: what is reserved and what stands there is that lane's.
+    const int lane = object.LaneToStandIn(onlyOnStreet ? RandomStreetLane() : RandomLane());
     const float x = WantXInLane(XBeyondView(object), lane);
-    const auto inTheWay = GetObstaclesInTheWay(lane, x + object.LeftX() - kFreeMetresBehind,
-                                               x + object.RightX() + kFreeMetresAhead);
-    if (!inTheWay.empty()) {
-        Log("found {} in lane {}, position {}, prevented from generating a new one",
-            inTheWay.front()->GetNode().Name(), lane, x);
-        return false;
-    }
+    if (!IsSpotFree(object, x, lane)) return false;
     object.Activate(x, lane);
     mostForwardObjectInLaneX[lane] = x + forwardXOffset;
     if (backwards) object.Mirror();
     return true;
 }
 
+bool StreetEnvironment::IsSpotFree(const EnvironmentObject& object, float x, int lane) const {
+    const auto inTheWay = GetObstaclesInTheWay(lane, x + object.LeftX() - kFreeMetresBehind,
+                                               x + object.RightX() + kFreeMetresAhead);
+    if (inTheWay.empty()) return true;
+    Log("found {} in lane {}, position {}, prevented from generating a new one",
+        inTheWay.front()->GetNode().Name(), lane, x);
+    return false;
+}
+
 void StreetEnvironment::SendCar(bool backwards) {
     const int index = PickHidden(cars);
     if (index < 0) return;
     Car& car = *cars[index];
-    const int lane = RandomStreetLane();
+    const int lane = car.LaneToStandIn(RandomStreetLane());
     car.Activate(WantXInLane(std::max(kLeastCarX, XBeyondView(car)), lane), lane);
     if (backwards) car.Mirror();
 }

@@ -54,6 +54,10 @@ protected:
     // Reserves x in the lane, or else the forward-most place already reserved there.
     float WantXInLane(float x, int lane);
 
+    // False, with a word in the log, when an obstacle stands over the object's span at x or in the free
+    // metres kept around it.
+    bool IsSpotFree(const EnvironmentObject& object, float x, int lane) const;
+
     // The x at which the object's left end is just out of view.
     float XBeyondView(const EnvironmentObject& object) const;
     int RandomLane() const;
