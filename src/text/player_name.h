@@ -19,11 +19,17 @@ inline bool IsEnglishName(std::string_view typed) {
     return !typed.empty() && IsEnglishLetter(typed.front());
 }
 
-// The spaces and half-spaces around a typed name show nothing, and would let two players look alike.
+// What shows nothing at either end of a typed name, and would let two players look alike: the spaces of every
+// width, the half-space and the zero-width marks, and those that only steer the direction of the text.
+inline constexpr std::string_view kBlanksAroundAName[] = {
+    " ",      "\u0085", "\u00A0", "\u061C", "\u1680", "\u180E", "\u2000", "\u2001", "\u2002", "\u2003",
+    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u200B", "\u200C", "\u200E",
+    "\u200F", "\u2028", "\u2029", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u202F", "\u205F",
+    "\u2060", "\u2066", "\u2067", "\u2068", "\u2069", "\u3000", "\uFEFF"};
+
 inline std::string_view TrimmedName(std::string_view typed) {
-    static constexpr std::string_view kBlanks[] = {" ", "\u200C"};
     const auto dropOneBlank = [&typed] {
-        for (const std::string_view blank : kBlanks) {
+        for (const std::string_view blank : kBlanksAroundAName) {
             if (typed.starts_with(blank)) {
                 typed.remove_prefix(blank.size());
                 return true;

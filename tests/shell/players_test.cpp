@@ -70,6 +70,21 @@ TEST_F(Players, ANameHasThreeToFifteenLettersAsTypedWithoutTheSpacesAroundIt) {
     Play("tap MessageBox/OkButton\nexpect stored userslist == آلا;Sara;");
 }
 
+// Spaces of other widths and the invisible marks of direction show no more than a plain space does.
+TEST_F(Players, ANameWithInvisibleEndsIsTheSameNameWithout) {
+    EnterAtOnce("\u200F\u00A0سارا\u2003\u200E");
+    Play("until scene SelectMode\nexpect stored userslist == سارا;");
+    EXPECT_EQ(User::CurrentUser->EnteredName(), "سارا");
+
+    for (const char* name : {"\u00A0سارا", "سارا\u00A0", "\u200Eسارا", "سارا\u200F", "\uFEFFسارا",
+                             "\u202Fسارا\u3000", "\u2009\u200Cسارا\u200B"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(name)));
+        GameController::Instance->RegisterNewUser();
+        EnterAtOnce(name);
+        Play("until shown MessageBox\ntap MessageBox/OkButton\nexpect stored userslist == سارا;");
+    }
+}
+
 TEST_F(Players, ANameThatWouldShareASaveIsRefusedLikeADuplicate) {
     Boot();
     GameController::Instance->RegisterNewUser();
