@@ -46,6 +46,22 @@ TEST_F(GiftsTest, ACodePaysCoinsAndTheBikeOnce) {
     EXPECT_EQ(server.RequestsTo("/gifts").at(1).body, "email=" + std::string(20, '1'));
 }
 
+// A key that changes nothing on the screen makes no sound either.
+TEST_F(GiftsTest, ThePhoneSoundsOnlyWhenTheScreenChanges) {
+    PickUpThePhone();
+    auto& tone = NodeAt("DialTone").Require<platform::AudioSource>();
+    const auto sounds = [&](const std::string& press) {
+        tone.Stop();
+        Play(press);
+        return tone.IsPlaying();
+    };
+    EXPECT_FALSE(sounds("tap BackSpaceButton")) << "on an empty screen";
+    for (int key = 0; key < 20; ++key) ASSERT_TRUE(sounds("tap Key" + std::to_string(key % 10)));
+    EXPECT_FALSE(sounds("tap Key7\nexpect log \"screen is full\"\nexpect text Code 01234567890123456789"));
+    EXPECT_FALSE(sounds("tap KeyHash"));
+    EXPECT_TRUE(sounds("tap BackSpaceButton\nexpect text Code 0123456789012345678"));
+}
+
 TEST_F(GiftsTest, GiftedCoinsDoNotWrap) {
     ServeList("/gifts", "done|-1|2147483647|---|-1|2147483647|---");
     PickUpThePhone();

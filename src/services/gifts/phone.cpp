@@ -34,16 +34,17 @@ void Phone::Activating() {
     giftsWindow->Deactivate();
 }
 
+// A key that types nothing stays silent, so that the player hears the screen is full.
 void Phone::KeypadButton_Click(const std::string& character) {
-    PlaySound(character);
     if (code.size() >= kMaxCodeLength) return platform::Log("screen is full");
     SetCode(code + character);
+    PlaySound(character);
 }
 
 void Phone::BackSpaceButton_Click() {
-    dialButtonSoundEffect->Play();
     if (code.empty()) return;
     SetCode(code.substr(0, code.size() - 1));
+    dialButtonSoundEffect->Play();
 }
 
 void Phone::ResetButton_Click() {
