@@ -25,6 +25,8 @@ constexpr double kSettlingSeconds = 2;
 constexpr std::string_view kSigns[] = {"Menu", "Close", "Exit",   "Back", "Pause",
                                        "Ok",   "Yes",   "Normal", "Skip"};
 constexpr int kWearWithoutSign = 8;
+// More than the longest field holds.
+constexpr int kBackspacesToClearAField = 32;
 
 bool IsHome() {
     return SceneLoader::IsLoaded("MainMenu") && TapPoint("MainMenu/StartButton") &&
@@ -44,9 +46,17 @@ void TapTheLeastWorn(Player& player, std::map<std::string, int>& wear) {
         targets, {}, [&wear](const TapTarget& each) { return wear[each.path] + WearOfATap(each.path); });
     wear[target.path] += WearOfATap(target.path);
     player.Tap(target.point);
-    // The first name cannot be given without the keyboard that a phone shows.
-    if (Input::IsTyping())
+    // The first name cannot be given without the keyboard that a phone shows. What is left in the field may
+    // be too long to send, so it is erased first, as a thumb held on the keyboard's backspace would.
+    if (Input::IsTyping()) {
+        for (int press = 0; press < kBackspacesToClearAField && Input::IsTyping(); ++press) {
+            Input::Send(KeyInput{Key::Backspace, true});
+            player.Step();
+            Input::Send(KeyInput{Key::Backspace, false});
+            player.Step();
+        }
         Input::Send(TextInput{std::string(3, static_cast<char>('a' + wear[target.path] % 26))});
+    }
 }
 
 }  // namespace
