@@ -148,6 +148,9 @@ bool SettingsStore::Commit() {
         if (!file.empty()) WriteChanges();
     } catch (const DatabaseError& error) {
         if (database) database->RollBack();
+        // A file that could only be opened for reading stays so on this connection, so the next try opens
+        // another, which writes as soon as the file may be written again.
+        if (error.code == SQLITE_READONLY) database.reset();
         if (!isFailing) Log("Settings could not be saved, and will be tried again: {}", error.what());
         isFailing = true;
         return false;
