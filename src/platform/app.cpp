@@ -85,8 +85,14 @@ void App::OpenDataFolder(const std::string& folder) {
         Log("Another copy of the game has {}, so nothing will be read or saved", folder);
         return;
     }
-    DataFolder::Open(folder);
-    Settings::Open(folder);
+    // A copy that could not claim the folder at start, say because it could not be written then, claims
+    // it before it writes; the settings wait meanwhile, as they do for a disk that is full.
+    const auto mayWrite = [] {
+        auto& claim = PerGame<DataFolderClaim>().lock;
+        return claim && claim->TryToHold();
+    };
+    DataFolder::Open(folder, mayWrite);
+    Settings::Open(folder, mayWrite);
 }
 
 bool App::IsDataFolderInUse() {

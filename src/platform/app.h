@@ -37,7 +37,8 @@ public:
     // Logs why the game cannot go on, and tells the player in a box.
     static void ReportFailure(const std::string& title, const std::string& message);
 
-    // Whether another copy of the game has the data folder. This one then neither reads nor writes it.
+    // Whether another copy of the game has the data folder, at start or since. This one then writes
+    // nothing to it, and at start reads nothing either.
     static bool IsDataFolderInUse();
 
     // Ends Run after this step.

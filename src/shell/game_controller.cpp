@@ -88,9 +88,7 @@ platform::Routine GameController::StartOperations() {
     CoinsBoard::Instance->Hide();
     co_await platform::Seconds{kStartUpDelaySeconds};
     if (platform::App::IsDataFolderInUse()) {
-        // It would undo what the other copy saves, so it only says so, and closes.
-        CommonUI::Instance->messageBox->Show(TextMessages::GameAlreadyOpen,
-                                             {this, [] { platform::App::Quit(); }});
+        if (!isOpenElsewhereTold) TellTheGameIsOpenElsewhere();
         co_return;
     }
 
@@ -104,6 +102,19 @@ platform::Routine GameController::StartOperations() {
     } else {
         LoadUser(lastUser);
     }
+}
+
+void GameController::Update() {
+    if (!platform::App::IsDataFolderInUse() || platform::App::IsQuitting()) return;
+    // Told again should another message have taken its place and been closed.
+    if (!isOpenElsewhereTold || !CommonUI::Instance->messageBox->IsOpen()) TellTheGameIsOpenElsewhere();
+}
+
+void GameController::TellTheGameIsOpenElsewhere() {
+    // It would undo what the other copy saves, so it only says so, and closes.
+    isOpenElsewhereTold = true;
+    CommonUI::Instance->messageBox->Show(TextMessages::GameAlreadyOpen,
+                                         {this, [] { platform::App::Quit(); }});
 }
 
 void GameController::SceneLoaded() {

@@ -119,7 +119,10 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    // Watches for another copy that claimed the data folder while this one could not.
+    void Update() override;
     platform::Routine StartOperations();
+    void TellTheGameIsOpenElsewhere();
     void UserRegistered(const std::string& username, bool isMale);
     void OnQuestDone(const Quest& quest);
     void SetLevel(std::string_view name, float volume) const;
@@ -140,6 +143,7 @@ private:
     std::string currentOnlineVersion;
     float currentOnlineVersionF = 0;
     float lastTimeScale = 1;
+    bool isOpenElsewhereTold = false;
 };
 
 }  // namespace zarvo

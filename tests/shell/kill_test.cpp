@@ -15,6 +15,7 @@
 #include "platform/storage/settings.h"
 #include "shell/players/user.h"
 #include "support/game_test.h"
+#include "support/unprivileged.h"
 
 namespace zarvo {
 namespace {
@@ -133,37 +134,77 @@ std::map<std::string, size_t> ContentsOf(const std::string& folder) {
 }
 
 // A copy of the game in a process of its own, which plays a script and then stays open until it is killed.
+// It plays each further script when it is given one, and waits, without a step, in between. An
+// unprivileged one runs as a user whom the folder's modes hold.
 class OtherCopy final {
 public:
-    OtherCopy(const std::string& folder, const std::string& script) {
+    enum class Account { AsThisProcess, Unprivileged };
+
+    OtherCopy(const std::string& folder, const std::string& script,
+              Account account = Account::AsThisProcess) {
+        int scripts[2];
         int played[2];
-        if (pipe(played) != 0 || (game = fork()) < 0) throw std::runtime_error("cannot start another copy");
-        if (game == 0) PlayAndStay(folder, script, played[1]);
+        if (pipe(scripts) != 0 || pipe(played) != 0 || (game = fork()) < 0)
+            throw std::runtime_error("cannot start another copy");
+        if (game == 0) {
+            close(scripts[1]);
+            close(played[0]);
+            PlayAndStay(folder, account, script, scripts[0], played[1]);
+        }
+        close(scripts[0]);
         close(played[1]);
-        char done = 0;
-        const bool hasPlayed = read(played[0], &done, 1) == 1;
-        close(played[0]);
-        if (!hasPlayed) throw std::runtime_error("the other copy failed its script");
+        toGame = scripts[1];
+        fromGame = played[0];
+        WaitUntilPlayed();
     }
 
     ~OtherCopy() {
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
+        close(toGame);
+        close(fromGame);
     }
 
+    void Play(const std::string& script) {
+        const size_t size = script.size();
+        if (write(toGame, &size, sizeof size) != sizeof size ||
+            write(toGame, script.data(), size) != static_cast<ssize_t>(size))
+            throw std::runtime_error("the other copy is gone");
+        WaitUntilPlayed();
+    }
+
+    // As the last script left it.
+    bool IsQuitting() const { return isQuitting; }
+
 private:
-    [[noreturn]] static void PlayAndStay(const std::string& folder, const std::string& script,
-                                         int played) noexcept {
+    [[noreturn]] static void PlayAndStay(const std::string& folder, Account account, std::string script,
+                                         int scripts, int played) noexcept {
         try {
+            if (account == Account::Unprivileged && !unprivileged::Become()) _exit(1);
             playtest::Player player({.dataFolder = folder, .quiet = true});
-            Play(player, script);
-            if (write(played, "!", 1) == 1) pause();
+            for (;;) {
+                zarvo::Play(player, script);
+                const char done = platform::App::IsQuitting() ? 'q' : '!';
+                size_t size = 0;
+                if (write(played, &done, 1) != 1 || read(scripts, &size, sizeof size) != sizeof size) break;
+                script.assign(size, '\0');
+                if (read(scripts, script.data(), size) != static_cast<ssize_t>(size)) break;
+            }
         } catch (...) {
         }
         _exit(1);
     }
 
+    void WaitUntilPlayed() {
+        char done = 0;
+        if (read(fromGame, &done, 1) != 1) throw std::runtime_error("the other copy failed its script");
+        isQuitting = done == 'q';
+    }
+
     pid_t game = -1;
+    int toGame = -1;
+    int fromGame = -1;
+    bool isQuitting = false;
 };
 
 TEST(Copies, ASecondCopyOnTheSameDataSaysTheGameIsOpenAndChangesNothing) {
@@ -186,6 +227,49 @@ TEST(Copies, ASecondCopyOnTheSameDataSaysTheGameIsOpenAndChangesNothing) {
     playtest::Player player({.dataFolder = folder.Path(), .quiet = true});
     Play(player, "until scene SelectMode");
     EXPECT_EQ(User::CurrentUser->Coins(), kFirstCoins);
+}
+
+constexpr auto kUnwritable = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec;
+constexpr auto kWritable = kUnwritable | std::filesystem::perms::owner_write;
+const std::string kFirstCopy =
+    "store TUV-_coins " + std::to_string(kFirstCoins) + "\ninclude shared/known-player.play";
+
+// Both start a first copy on an empty folder that can't be written, so it can't claim the folder either,
+// and then make the folder writable.
+TEST(Copies, OneThatCouldNotClaimTheFolderAtStartClaimsItBeforeItSaves) {
+    const TempFolder folder;
+    ASSERT_TRUE(unprivileged::HandOver(folder.Path()));
+    std::filesystem::permissions(folder.Path(), kUnwritable);
+    {
+        OtherCopy first(folder.Path(), kFirstCopy, OtherCopy::Account::Unprivileged);
+        std::filesystem::permissions(folder.Path(), kWritable);
+        first.Play("wait 0.5");
+
+        playtest::Player second({.dataFolder = folder.Path(), .quiet = true});
+        Play(second, "until text MessageBox/Message بازه\nexpect not scene SelectMode");
+    }
+    playtest::Player player({.dataFolder = folder.Path(), .quiet = true});
+    Play(player, "until scene SelectMode");
+    EXPECT_EQ(User::CurrentUser->Coins(), kFirstCoins);
+}
+
+TEST(Copies, OneThatFindsTheFolderClaimedSinceSavesNothingAndSaysTheGameIsOpen) {
+    const TempFolder folder;
+    ASSERT_TRUE(unprivileged::HandOver(folder.Path()));
+    std::filesystem::permissions(folder.Path(), kUnwritable);
+    OtherCopy first(folder.Path(), kFirstCopy, OtherCopy::Account::Unprivileged);
+    std::filesystem::permissions(folder.Path(), kWritable);
+    const OtherCopy second(folder.Path(), "store TUV-_coins 500\ninclude shared/known-player.play",
+                           OtherCopy::Account::Unprivileged);
+    const std::map<std::string, size_t> saved = ContentsOf(folder.Path());
+    ASSERT_THAT(saved, testing::Contains(testing::Key("settings.db")));
+
+    first.Play("until text MessageBox/Message بازه\nwait 0.5");
+    EXPECT_EQ(ContentsOf(folder.Path()), saved);
+    EXPECT_FALSE(first.IsQuitting());
+    first.Play("tap MessageBox/OkButton");
+    EXPECT_TRUE(first.IsQuitting());
+    EXPECT_EQ(ContentsOf(folder.Path()), saved);
 }
 
 }  // namespace

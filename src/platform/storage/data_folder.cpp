@@ -18,7 +18,13 @@ namespace fs = std::filesystem;
 
 struct OpenFolder {
     fs::path path;
+    std::function<bool()> mayWrite;
 };
+
+bool MayWrite() {
+    const auto& mayWrite = PerGame<OpenFolder>().mayWrite;
+    return !mayWrite || mayWrite();
+}
 
 bool IsForbidden(char character) {
     return static_cast<unsigned char>(character) < ' ' || character == '\\';
@@ -72,15 +78,16 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
     const auto file = PathOf(name);
-    const std::error_code error =
-        file ? Replace(*file, bytes) : std::make_error_code(std::errc::invalid_argument);
+    std::error_code error = file ? std::error_code() : std::make_error_code(std::errc::invalid_argument);
+    if (!error && !MayWrite()) error = std::make_error_code(std::errc::permission_denied);
+    if (!error) error = Replace(*file, bytes);
     if (error) Log("The file {} could not be written: {}", name, error.message());
     return !error;
 }
 
 bool DataFolder::Remove(std::string_view name) {
     std::error_code ignored;
-    return Exists(name) && fs::remove(*PathOf(name), ignored);
+    return Exists(name) && MayWrite() && fs::remove(*PathOf(name), ignored);
 }
 
 std::optional<fs::path> DataFolder::PathOf(std::string_view name) {
@@ -92,8 +99,8 @@ std::optional<fs::path> DataFolder::PathOf(std::string_view name) {
     return Path() / relative;
 }
 
-void DataFolder::Open(const fs::path& folder) {
-    PerGame<OpenFolder>().path = folder;
+void DataFolder::Open(const fs::path& folder, std::function<bool()> mayWrite) {
+    PerGame<OpenFolder>() = {folder, std::move(mayWrite)};
 }
 
 const fs::path& DataFolder::Path() {

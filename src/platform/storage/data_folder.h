@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,9 @@ public:
     // Where the file is, or would be.
     static std::optional<std::filesystem::path> PathOf(std::string_view name);
 
-    // For the app. Until a folder is opened there are no files.
-    static void Open(const std::filesystem::path& folder);
+    // For the app. Until a folder is opened there are no files. While `mayWrite` says no, nothing is
+    // written or removed.
+    static void Open(const std::filesystem::path& folder, std::function<bool()> mayWrite = {});
     // Empty when no folder is open.
     static const std::filesystem::path& Path();
 };

@@ -15,10 +15,19 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    bool IsHeld() const { return descriptor >= 0; }
     // As opposed to a folder that takes no claim at all, such as one that can't be written.
     bool IsHeldElsewhere() const { return isHeldElsewhere; }
 
+    // Lays the claim now if none could be laid before, for a folder that has since become writable. Once
+    // another process is found holding it, this one never holds it.
+    bool TryToHold();
+
 private:
+    // Tries to take the claim, and says why it could not only when `isTold`.
+    void Lay(bool isTold);
+
+    std::filesystem::path file;
     int descriptor = -1;
     bool isHeldElsewhere = false;
 };

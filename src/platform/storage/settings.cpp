@@ -64,8 +64,8 @@ std::string Settings::FileIn(const std::string& dataFolder) {
     return dataFolder + "/settings.db";
 }
 
-void Settings::Open(const std::string& dataFolder) {
-    PerGame<std::optional<SettingsStore>>().emplace(FileIn(dataFolder));
+void Settings::Open(const std::string& dataFolder, std::function<bool()> mayWrite) {
+    PerGame<std::optional<SettingsStore>>().emplace(FileIn(dataFolder), std::move(mayWrite));
 }
 
 void Settings::Commit() {

@@ -22,9 +22,10 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
-    // For the app and its tools. Until a file is opened, the settings live in memory alone.
+    // For the app and its tools. Until a file is opened, the settings live in memory alone. `mayWrite` is
+    // asked before every save, which waits while it says no.
     static std::string FileIn(const std::string& dataFolder);
-    static void Open(const std::string& dataFolder);
+    static void Open(const std::string& dataFolder, std::function<bool()> mayWrite = {});
     static void Commit();
     // Whether changes are waiting on a commit that failed, and are kept in memory alone until one succeeds.
     static bool IsFailingToSave();

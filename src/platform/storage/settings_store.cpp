@@ -111,7 +111,8 @@ private:
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(std::filesystem::path path) : file(std::move(path)) {
+SettingsStore::SettingsStore(std::filesystem::path path, std::function<bool()> writeCheck)
+    : file(std::move(path)), mayWrite(std::move(writeCheck)) {
     Load();
 }
 
@@ -144,10 +145,19 @@ bool SettingsStore::Commit() {
         isFailing = true;
         return false;
     }
+    if (!file.empty() && mayWrite && !mayWrite()) {
+        if (!isFailing)
+            Log("Settings could not be saved, and will be tried again: the data folder is not claimed");
+        isFailing = true;
+        return false;
+    }
     try {
         if (!file.empty()) WriteChanges();
     } catch (const DatabaseError& error) {
         if (database) database->RollBack();
+        // A file that could only be opened for reading stays so on this connection, so the next try opens
+        // another, which writes as soon as the file may be written again.
+        if (error.code == SQLITE_READONLY) database.reset();
         if (!isFailing) Log("Settings could not be saved, and will be tried again: {}", error.what());
         isFailing = true;
         return false;
@@ -161,6 +171,8 @@ bool SettingsStore::Commit() {
 void SettingsStore::Load() {
     std::error_code ignored;
     const bool holdsSomething = std::filesystem::file_size(file, ignored) > 0 && !ignored;
+    // Opening makes the file, which only a store that may write does.
+    if (!std::filesystem::exists(file, ignored) && mayWrite && !mayWrite()) return;
     try {
         database = std::make_unique<Database>(file);
         values = database->ReadAll();

@@ -18,8 +18,9 @@ public:
 
     // A store without a file: it forgets everything when it ends.
     SettingsStore();
-    // Loads `file`, which need not exist yet. A damaged one is set aside and the store starts empty.
-    explicit SettingsStore(std::filesystem::path file);
+    // Loads `file`, which need not exist yet. A damaged one is set aside and the store starts empty. While
+    // `mayWrite` says no, the file is neither made nor written: what changes stays pending, as on a failure.
+    explicit SettingsStore(std::filesystem::path file, std::function<bool()> mayWrite = {});
     ~SettingsStore();
 
     // Null when the key is absent.
@@ -44,6 +45,7 @@ private:
     void GiveUpFile();
 
     std::filesystem::path file;
+    std::function<bool()> mayWrite;
     bool hasGivenUpFile = false;
     std::unique_ptr<Database> database;
     std::map<std::string, Value, std::less<>> values;

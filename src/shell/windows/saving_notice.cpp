@@ -1,5 +1,6 @@
 #include "shell/windows/saving_notice.h"
 
+#include "platform/app.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
 #include "platform/storage/settings.h"
@@ -19,7 +20,8 @@ constexpr float kQuietSpellSeconds = 5 * 60;
 REGISTER_COMPONENT(SavingNotice);
 
 void SavingNotice::Update() {
-    if (!platform::Settings::IsFailingToSave()) {
+    // A copy that another one has shut out says that instead.
+    if (!platform::Settings::IsFailingToSave() || platform::App::IsDataFolderInUse()) {
         isThisFailureTold = false;
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/storage/settings_store.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 #include "support/world_test.h"
 
 namespace platform {
@@ -125,6 +126,34 @@ TEST_F(StorageTest, StartingOnAFullDiskNeverCostsTheStoredSettings) {
     Restart();
     EXPECT_GE(Settings::GetInt("coins"), 500);
     EXPECT_FALSE(fs::exists(file + ".damaged"));
+}
+
+TEST_F(StorageTest, SettingsThatWereReadOnlyAtStartAreSavedOnceTheyCanBe) {
+    {
+        SettingsStore store(file);
+        store.Set("coins", 1234);
+        store.Commit();
+    }
+    ASSERT_TRUE(unprivileged::HandOver(folder.Path()));
+    const pid_t game = fork();
+    if (game == 0) {
+        if (!unprivileged::Become()) _exit(2);
+        const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+        unprivileged::SetModes(folder.Path(), readOnly, readOnly);
+        SettingsStore store(file);
+        store.Set("coins", std::get<int>(*store.Find("coins")) + 40);
+        const bool isSavedWhileReadOnly = store.Commit();
+        unprivileged::SetModes(
+            folder.Path(), readOnly | fs::perms::owner_write,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+        const bool isSavedOnceWritable = store.Commit() && !store.IsFailing();
+        _exit(isSavedWhileReadOnly ? 3 : isSavedOnceWritable ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(std::get<int>(*SettingsStore(file).Find("coins")), 1274);
 }
 
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
