@@ -108,7 +108,8 @@ TEST_F(CoinsTest, AFilmLeftBeforeItsEndPaysNothing) {
     EXPECT_EQ(Me().Coins(), 0);
 }
 
-// A favour done, from the free-coins page until its thank-you box shows, and what it has used up by then.
+// Something that pays, done from the select-mode screen until its thank-you box shows, and what it has used
+// up by then.
 struct Favour {
     const char* name;
     const char* doIt;
@@ -123,7 +124,7 @@ class FreeCoinsTest : public CoinsTest, public testing::WithParamInterface<Favou
 // neither.
 TEST_P(FreeCoinsTest, ArePaidAtOnceAndTheBoxOnlyTellsOfThem) {
     Boot();
-    Play(std::string("tap PlusButton\n") + GetParam().doIt + "\nwait 1\nexpect shown MessageBox");
+    Play(std::string(GetParam().doIt) + "\nwait 1\nexpect shown MessageBox");
     const int paid = Me().Coins();
     EXPECT_GT(paid, 0);
     EXPECT_EQ(CoinsBoard::Instance->DisplayingCoins(), paid) << "the counter has counted up beside the box";
@@ -134,12 +135,15 @@ TEST_P(FreeCoinsTest, ArePaidAtOnceAndTheBoxOnlyTellsOfThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     , FreeCoinsTest,
-    testing::Values(Favour{"FilmWatchedToItsEnd",
-                           "tap \"Free Coin Slot 0\"\nuntil shown AdvertFilm\nuntil shown MessageBox",
-                           "Ad_AdCount == 1"},
-                    Favour{"PageVisited",
-                           "tap \"Free Coin Slot 1\"\nfocus off\nfocus on\nuntil shown MessageBox within 1",
-                           "TUV-freecoins != 0"}),
+    testing::Values(
+        Favour{"FilmWatchedToItsEnd",
+               "tap PlusButton\ntap \"Free Coin Slot 0\"\nuntil shown AdvertFilm\nuntil shown MessageBox",
+               "Ad_AdCount == 1"},
+        Favour{
+            "PageVisited",
+            "tap PlusButton\ntap \"Free Coin Slot 1\"\nfocus off\nfocus on\nuntil shown MessageBox within 1",
+            "TUV-freecoins != 0"},
+        Favour{"NewVersionRun", "store lvp 1\ntap NormalButton\nuntil shown MessageBox", "lvp > 1"}),
     [](const testing::TestParamInfo<Favour>& info) { return std::string(info.param.name); });
 
 TEST_F(CoinsTest, AtMostOneHeadStartIsPaidForAndARefundIsNoEarning) {
