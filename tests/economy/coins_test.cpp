@@ -108,6 +108,44 @@ TEST_F(CoinsTest, AFilmLeftBeforeItsEndPaysNothing) {
     EXPECT_EQ(Me().Coins(), 0);
 }
 
+// Something that pays, done from the select-mode screen until its thank-you box shows, and what it has used
+// up by then.
+struct Favour {
+    const char* name;
+    const char* doIt;
+    const char* usedUp;
+
+    friend void PrintTo(const Favour& favour, std::ostream* out) { *out << favour.name; }
+};
+
+class FreeCoinsTest : public CoinsTest, public testing::WithParamInterface<Favour> {};
+
+// The coins are stored in the same moment as what earned them, so a game closed over the box has lost
+// neither.
+TEST_P(FreeCoinsTest, ArePaidAtOnceAndTheBoxOnlyTellsOfThem) {
+    Boot();
+    Play(std::string(GetParam().doIt) + "\nwait 1\nexpect shown MessageBox");
+    const int paid = Me().Coins();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(CoinsBoard::Instance->DisplayingCoins(), paid) << "the counter has counted up beside the box";
+
+    Play(std::string("restart\nuntil scene SelectMode\nexpect stored ") + GetParam().usedUp);
+    EXPECT_EQ(Me().Coins(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FreeCoinsTest,
+    testing::Values(
+        Favour{"FilmWatchedToItsEnd",
+               "tap PlusButton\ntap \"Free Coin Slot 0\"\nuntil shown AdvertFilm\nuntil shown MessageBox",
+               "Ad_AdCount == 1"},
+        Favour{
+            "PageVisited",
+            "tap PlusButton\ntap \"Free Coin Slot 1\"\nfocus off\nfocus on\nuntil shown MessageBox within 1",
+            "TUV-freecoins != 0"},
+        Favour{"NewVersionRun", "store lvp 1\ntap NormalButton\nuntil shown MessageBox", "lvp > 1"}),
+    [](const testing::TestParamInfo<Favour>& info) { return std::string(info.param.name); });
+
 TEST_F(CoinsTest, AtMostOneHeadStartIsPaidForAndARefundIsNoEarning) {
     Boot("store TUV-_coins 200\nstore TUV-q0 3");
     const Quest& makeMoney = QuestManager::Instance->Item(0);

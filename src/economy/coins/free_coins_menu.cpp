@@ -129,11 +129,12 @@ void FreeCoinsMenu::GameUpdated() {
 void FreeCoinsMenu::Reward(const std::vector<FreeCoinItem>& list, FreeCoinItemType type) {
     const auto found = std::ranges::find(list, type, &FreeCoinItem::type);
     const FreeCoinItem item = found == list.end() ? FreeCoinItem{} : *found;
-    const auto giveCoins = [coins = item.rewardCoins] {
-        User::CurrentUser->AddCoins(coins);
-        GameController::Instance->kachingSound->Play();
-    };
-    CommonUI::Instance->messageBox->Show(item.thankyouLine, {this, giveCoins});
+    // Paid in the step that earned it, so the coins are stored together with what they were paid for (the
+    // film's view, the favour's flag, the new version), and a game closed over the box loses neither. The box
+    // only tells.
+    User::CurrentUser->AddCoins(item.rewardCoins);
+    GameController::Instance->kachingSound->Play();
+    CommonUI::Instance->messageBox->Show(item.thankyouLine);
 }
 
 }  // namespace zarvo
