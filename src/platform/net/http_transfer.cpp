@@ -74,7 +74,8 @@ bool IsSuccess(long status) {
     return status / 100 == 2;
 }
 
-// The encodings of the latest response's body, in the order they were applied, "identity" left out.
+// The encodings of the latest response's body, in the order they were applied, "identity" left out. Their
+// names are in any letter case.
 std::vector<std::string> ContentEncodings(CURL* easy) {
     std::vector<std::string> encodings;
     curl_header* header = nullptr;
@@ -86,10 +87,9 @@ std::vector<std::string> ContentEncodings(CURL* easy) {
             std::string encoding(values.substr(0, comma));
             values.remove_prefix(std::min(comma + 1, values.size()));
             std::erase_if(encoding, [](char letter) { return letter == ' ' || letter == '\t'; });
-            std::ranges::transform(encoding, encoding.begin(), [](unsigned char letter) {
-                return static_cast<char>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
-            });
-            if (!encoding.empty() && encoding != "identity") encodings.push_back(std::move(encoding));
+            if (!encoding.empty() && !curl_strequal(encoding.c_str(), "identity")) {
+                encodings.push_back(std::move(encoding));
+            }
         }
     }
     return encodings;
@@ -177,14 +177,17 @@ bool HttpTransfer::StartBody() {
     if (!IsSuccess(status)) return true;
     const std::vector<std::string> encodings = ContentEncodings(handles->easy);
     if (encodings.empty()) return true;
-    if (encodings.size() == 1 && (encodings[0] == "gzip" || encodings[0] == "x-gzip")) {
+    const auto isAlone = [&encodings](const char* name) {
+        return encodings.size() == 1 && curl_strequal(encodings[0].c_str(), name);
+    };
+    if (isAlone("gzip") || isAlone("x-gzip")) {
         inflater = std::make_unique<Inflater>(Inflater::Format::Gzip);
-    } else if (encodings.size() == 1 && encodings[0] == "deflate") {
+    } else if (isAlone("deflate")) {
         inflater = std::make_unique<Inflater>(Inflater::Format::Deflate);
     } else {
         std::string names;
         for (const std::string& encoding : encodings) names += (names.empty() ? "" : ", ") + encoding;
-        Refuse("The reply is in an unknown encoding: " + names);
+        Refuse("The reply comes in an encoding that the game does not read: " + names);
         return false;
     }
     return true;
