@@ -5,10 +5,10 @@ GAME_PACKAGES=(
     python3 python3-pil librsvg2-bin fonts-noto-core
     libsdl2-dev libsdl2-image-dev libfreetype-dev libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri
     libopenal-dev libogg-dev libvorbis-dev libtheora-dev
-    libsqlite3-dev libcurl4-openssl-dev libyaml-cpp-dev libutfcpp-dev libfmt-dev
+    libsqlite3-dev libcurl4-openssl-dev zlib1g-dev libyaml-cpp-dev libutfcpp-dev libfmt-dev
 )
 TEST_PACKAGES=(
-    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev zlib1g-dev default-jdk-headless
+    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless
 )
 
 # Installs those of the named packages that are missing. Without apt it can only say what is needed.

@@ -84,7 +84,7 @@ TEST_F(GiftsTest, AHurriedSecondTapOnTheLastGiftPaysNothing) {
 }
 
 TEST_F(GiftsTest, ACompressedReplyIsReadLikeAnyOther) {
-    server.Serve("/gifts", {.body = "done\n-1\n500\n---\n", .isGzipped = true});
+    server.Serve("/gifts", {.body = "done\n-1\n500\n---\n", .encoding = "gzip"});
     PickUpThePhone();
     Play("tap DialButton");
     Await("shown CollectButton");
@@ -101,6 +101,7 @@ TEST_F(GiftsTest, ABadReplyShowsItsErrorAndCanBeRetried) {
         {{.body = "done\n-1\n-500\n---"}, general},
         {{.body = "done\n-6\n0\n---\n-1\n0\n---"}, general},
         {{.body = "done\n-1\n5\n---\n-1\n5\n---\n", .fault = TestServer::Fault::CutOff}, general},
+        {{.body = "done\n-1\n5\n---\n", .encoding = "gzip", .fault = TestServer::Fault::Unfinished}, general},
         {{.body = "done" + std::string(100'000, ' ')}, general},
         {{.fault = TestServer::Fault::Stall}, general}};
     edits.emplace_back("timeoutSeconds: 15", "timeoutSeconds: 2");

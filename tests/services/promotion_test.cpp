@@ -67,6 +67,21 @@ TEST_F(PromotionTest, FreeCoinsAreClaimedOnceAcrossARestart) {
     EXPECT_EQ(server.RequestsTo("/wide.png").size(), 1u) << "the second start reads the cache";
 }
 
+// A list that offers no coins, or fewer, as free coins is broken like any other: nothing of it is shown.
+TEST_F(PromotionTest, FreeCoinsOfNoCoinsOrFewerSpoilTheList) {
+    for (const char* coins : {"-500", "0"}) {
+        ServeList(kPromotionList, ReplaceAll(Banner("2|0|0"), "|50|", std::string("|") + coins + "|"));
+        Relaunch();
+        User::CurrentUser->AddCoins(700);
+        const int coinsBefore = Coins();
+        Await("log \"Reading file error:\"");
+        GoTo(Scenes::MainMenu);
+        Play("key B\nexpect hidden PromotionBanner\nexpect hidden PromotionButton");
+        TovikPT::PromoteSystem::Instance->OnBannerLinkClick();
+        EXPECT_EQ(Coins(), coinsBefore) << coins;
+    }
+}
+
 TEST_F(PromotionTest, TheBannerKeepsToItsLimits) {
     ServeList(kPromotionList, Banner("0|2|60"));
     Launch();

@@ -18,17 +18,19 @@ void Nap() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-std::string Gzip(const std::string& text) {
-    constexpr int kGzipWindowBits = 15 + 16;
+std::string Compress(const std::string& text, const std::string& encoding, bool isFinished) {
+    constexpr int kZlibWindowBits = 15, kGzipWindowBits = kZlibWindowBits + 16;
     constexpr int kMemoryLevel = 8;
+    if (encoding != "gzip" && encoding != "deflate") return text;
     z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED,
+                 encoding == "gzip" ? kGzipWindowBits : kZlibWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
     std::string packed(deflateBound(&stream, text.size()), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     stream.avail_in = static_cast<uInt>(text.size());
     stream.next_out = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_out = static_cast<uInt>(packed.size());
-    deflate(&stream, Z_FINISH);
+    deflate(&stream, isFinished ? Z_FINISH : Z_SYNC_FLUSH);
     packed.resize(stream.total_out);
     deflateEnd(&stream);
     return packed;
@@ -45,9 +47,10 @@ struct TestServer::Running {
         response.status = page.status;
         if (!page.redirectTo.empty()) {
             response.set_redirect(page.redirectTo);
-        } else if (page.isGzipped) {
-            response.set_header("Content-Encoding", "gzip");
-            response.set_content(Gzip(page.body), "application/octet-stream");
+        } else if (!page.encoding.empty()) {
+            response.set_header("Content-Encoding", page.encoding);
+            response.set_content(Compress(page.body, page.encoding, page.fault != Fault::Unfinished),
+                                 "application/octet-stream");
         } else if (page.fault == Fault::None) {
             response.set_content(page.body, "application/octet-stream");
         } else {

@@ -11,14 +11,19 @@ public:
         None,
         CutOff,  // Closes the connection halfway through the body.
         Stall,   // Sends the headers and then nothing, until the server ends.
+        // Sends a compressed body only as far as a flush: all of the text, but not the end of its stream,
+        // under a length that matches what is sent.
+        Unfinished,
     };
 
     struct Page {
         std::string body{};
         int status = 200;
         std::string redirectTo{};
+        // Sent compressed, whatever the request accepts: "gzip" or "deflate"; any other name goes with the
+        // body as it stands.
+        std::string encoding{};
         Fault fault = Fault::None;
-        bool isGzipped = false;  // sent compressed, whatever the request accepts
     };
 
     struct Request {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/per_game.h"
+#include "platform/net/inflater.h"
 
 namespace platform {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr long kReceiveBufferBytes = 256 * 1024;
 constexpr int kNotFound = 404;
+constexpr std::string_view kTooLarge = "The reply is too large";
 
 struct Requests {
     bool leaveTheMachine = false;
@@ -68,6 +70,31 @@ void AllowOnlyLoopback(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, easy);
 }
 
+bool IsSuccess(long status) {
+    return status / 100 == 2;
+}
+
+// The encodings of the latest response's body, in the order they were applied, "identity" left out. Their
+// names are in any letter case.
+std::vector<std::string> ContentEncodings(CURL* easy) {
+    std::vector<std::string> encodings;
+    curl_header* header = nullptr;
+    for (size_t index = 0;
+         curl_easy_header(easy, "Content-Encoding", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
+        std::string_view values = header->value;
+        while (!values.empty()) {
+            const size_t comma = std::min(values.find(','), values.size());
+            std::string encoding(values.substr(0, comma));
+            values.remove_prefix(std::min(comma + 1, values.size()));
+            std::erase_if(encoding, [](char letter) { return letter == ' ' || letter == '\t'; });
+            if (!encoding.empty() && !curl_strequal(encoding.c_str(), "identity")) {
+                encodings.push_back(std::move(encoding));
+            }
+        }
+    }
+    return encodings;
+}
+
 }  // namespace
 
 void LetRequestsLeaveTheMachine() {
@@ -97,8 +124,9 @@ HttpTransfer::HttpTransfer(const std::string& url, const std::optional<HttpForm>
     AllowOnlyTheWeb(easy);
     if (!PerGame<Requests>().leaveTheMachine) AllowOnlyLoopback(easy);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.seconds * 1000)));
-    // Any encoding that the library can undo; what Receive counts against the limit is the decoded reply.
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // Receive undoes them itself, since the library takes a compressed reply that stops short for whole.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -123,28 +151,74 @@ bool HttpTransfer::Poll() {
     return !handles;
 }
 
+// Both what comes over the wire and what it holds count against the limit: a flood of empty gzip streams is
+// refused as surely as a bomb.
 size_t HttpTransfer::Receive(char* bytes, size_t size, size_t count, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
-    if (self.reply.body.size() + size * count > self.maxBytes) return 0;
-    self.reply.body.append(bytes, size * count);
-    return size * count;
+    const std::string_view received(bytes, size * count);
+    if (!self.isBodyStarted && !self.StartBody()) return 0;
+    self.receivedBytes += received.size();
+    if (self.receivedBytes > self.maxBytes) return self.Refuse(kTooLarge);
+    if (!self.inflater) {
+        self.reply.body.append(received);
+    } else if (const auto outcome = self.inflater->Add(received, self.reply.body, self.maxBytes);
+               outcome != Inflater::Outcome::Going) {
+        return self.Refuse(outcome == Inflater::Outcome::TooLarge ? kTooLarge
+                                                                  : "The compressed reply is broken");
+    }
+    return received.size();
+}
+
+bool HttpTransfer::StartBody() {
+    isBodyStarted = true;
+    long status = 0;
+    curl_easy_getinfo(handles->easy, CURLINFO_RESPONSE_CODE, &status);
+    // The body of a failure is never used, so it is not decoded either.
+    if (!IsSuccess(status)) return true;
+    const std::vector<std::string> encodings = ContentEncodings(handles->easy);
+    if (encodings.empty()) return true;
+    const auto isAlone = [&encodings](const char* name) {
+        return encodings.size() == 1 && curl_strequal(encodings[0].c_str(), name);
+    };
+    if (isAlone("gzip") || isAlone("x-gzip")) {
+        inflater = std::make_unique<Inflater>(Inflater::Format::Gzip);
+    } else if (isAlone("deflate")) {
+        inflater = std::make_unique<Inflater>(Inflater::Format::Deflate);
+    } else {
+        std::string names;
+        for (const std::string& encoding : encodings) names += (names.empty() ? "" : ", ") + encoding;
+        Refuse("The reply comes in an encoding that the game does not read: " + names);
+        return false;
+    }
+    return true;
+}
+
+size_t HttpTransfer::Refuse(std::string_view why) {
+    refusal = why;
+    return 0;
 }
 
 void HttpTransfer::Finish(int result) {
     long status = 0;
     curl_easy_getinfo(handles->easy, CURLINFO_RESPONSE_CODE, &status);
+    // A reply without a body may still claim to be compressed.
+    if (result == CURLE_OK && IsSuccess(status) && !isBodyStarted && !StartBody()) result = CURLE_WRITE_ERROR;
     handles.reset();
+    const bool isCutShort = inflater && !inflater->IsWhole();
+    inflater.reset();
 
     reply.status = static_cast<int>(status);
     if (result == CURLE_WRITE_ERROR) {
-        reply.error = "The reply is too large";
+        reply.error = refusal;
     } else if (result == CURLE_COULDNT_CONNECT) {
         // The game picks its message by this wording, which newer versions of the library have changed.
         reply.error = "Couldn't connect to server";
     } else if (result != CURLE_OK) {
         reply.error = curl_easy_strerror(static_cast<CURLcode>(result));
-    } else if (status / 100 != 2) {
+    } else if (!IsSuccess(status)) {
         reply.error = "HTTP " + std::to_string(status) + (status == kNotFound ? " Not Found" : "");
+    } else if (isCutShort) {
+        reply.error = "The compressed reply is cut short";
     }
     if (!reply.Ok()) reply.body.clear();
 }

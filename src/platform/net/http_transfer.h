@@ -4,10 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace platform {
+
+class Inflater;
 
 struct HttpReply {
     bool Ok() const { return error.empty(); }
@@ -49,10 +52,18 @@ private:
     struct Handles;
 
     static size_t Receive(char* bytes, size_t size, size_t count, void* transfer);
+    // False when the body can't be read, for the reason given to Refuse.
+    bool StartBody();
+    // Ends the transfer from inside Receive.
+    size_t Refuse(std::string_view why);
     void Finish(int result);
 
     HttpReply reply;
     size_t maxBytes;
+    size_t receivedBytes = 0;
+    bool isBodyStarted = false;
+    std::unique_ptr<Inflater> inflater;  // for a compressed body
+    std::string refusal;
     std::unique_ptr<Handles> handles;
 };
 

@@ -38,7 +38,8 @@ bool ReadBannerDetails(LineReader& lines, BannerInfo& banner) {
     banner.repeat = *repeat;
     banner.repeatTime = *repeatTime;
     banner.rewardCoin = *rewardCoin;
-    return true;
+    // Free coins of none, or fewer, would take coins at the player's tap.
+    return banner.bannerType != BannerInfo::Type::FreeCoin || banner.rewardCoin > 0;
 }
 
 // Every record overwrites the one before it.

@@ -72,18 +72,28 @@ TEST_F(HttpTest, PostEncodesItsForm) {
 
 TEST_F(HttpTest, ACompressedReplyIsDecodedAndItsLimitCountsWhatItHolds) {
     const std::string text = "done\n-1\n500\n" + std::string(2000, 'x') + "\n---\n";
-    server.Serve("/packed", {.body = text, .isGzipped = true});
-    EXPECT_TRUE(Await(caller.Get(server.Url("/packed"), {})).body == text);
-    EXPECT_TRUE(Await(caller.Post(server.Url("/packed"), {{"email", "1"}})).body == text);
-    const HttpReply tooLarge = Await(caller.Get(server.Url("/packed"), {.bytes = 1000}));
-    EXPECT_THAT(tooLarge.error, testing::HasSubstr("too large"));
-    EXPECT_EQ(tooLarge.body, "");
+    for (const std::string encoding : {"gzip", "deflate"}) {
+        server.Serve("/packed", {.body = text, .encoding = encoding});
+        EXPECT_TRUE(Await(caller.Get(server.Url("/packed"), {})).body == text) << encoding;
+        EXPECT_TRUE(Await(caller.Post(server.Url("/packed"), {{"email", "1"}})).body == text) << encoding;
+        const HttpReply tooLarge = Await(caller.Get(server.Url("/packed"), {.bytes = 1000}));
+        EXPECT_THAT(tooLarge.error, testing::HasSubstr("too large")) << encoding;
+        EXPECT_EQ(tooLarge.body, "") << encoding;
+    }
 }
 
 TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
     const std::string localFile = "file://" + TestFile("fixtures/devices/audio/beep.ogg");
     server.Serve("/broken", {.body = "sorry", .status = 500});
     server.Serve("/cut", {.body = "half of this", .fault = TestServer::Fault::CutOff});
+    // Each decodes to the whole text, but its stream never ends.
+    server.Serve("/gzip-unfinished",
+                 {.body = "all of this", .encoding = "gzip", .fault = TestServer::Fault::Unfinished});
+    server.Serve("/deflate-unfinished",
+                 {.body = "all of this", .encoding = "deflate", .fault = TestServer::Fault::Unfinished});
+    // The server sends this name's body as it stands, though it is gzip's other name.
+    server.Serve("/garbled", {.body = "not compressed at all", .encoding = "x-gzip"});
+    server.Serve("/unknown", {.body = "hello", .encoding = "compress"});
     server.Serve("/slow", {.fault = TestServer::Fault::Stall});
     server.Serve("/large", {.body = std::string(1001, 'x')});
     server.Serve("/escape", {.redirectTo = localFile});
@@ -100,6 +110,10 @@ TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
         {server.Url("/missing"), "Not Found"},
         {server.Url("/broken"), "500"},
         {server.Url("/cut"), "partial"},
+        {server.Url("/gzip-unfinished"), "cut short"},
+        {server.Url("/deflate-unfinished"), "cut short"},
+        {server.Url("/garbled"), "broken"},
+        {server.Url("/unknown"), "encoding"},
         {server.Url("/slow"), "Timeout", {.seconds = 0.1f}},
         {server.Url("/large"), "too large", {.bytes = 1000}},
         {localFile, "Unsupported protocol"},
