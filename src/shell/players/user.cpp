@@ -205,6 +205,18 @@ void User::SetLevel(int value) {
     OnLevelChanged.Raise();
 }
 
+void User::EarnXp(int amount) {
+    xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{xp} + amount, 0, kMostStoredXp));
+    const NickNameSettings& titles = *NickNameSettings::Instance;
+    int reached = level;
+    for (int points = titles.PointsNeededAfter(reached); points >= 0 && xp >= points;
+         points = titles.PointsNeededAfter(reached))
+        ++reached;
+    const int before = std::exchange(level, reached);
+    SaveInfo();
+    if (level != before) OnLevelChanged.Raise();
+}
+
 void User::Buy(int price, const Action& success, const Action& failed) {
     if (coins < price) {
         if (failed) failed();

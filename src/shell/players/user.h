@@ -94,6 +94,8 @@ public:
     void SetXp(int value);
     int Level() const { return level; }
     void SetLevel(int value);
+    // Adds experience, and a level for every title that it reaches.
+    void EarnXp(int amount);
 
     // With too few coins `failed` runs and the more-coins window opens.
     void Buy(int price, const Action& success, const Action& failed = {});
