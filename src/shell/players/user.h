@@ -97,6 +97,10 @@ public:
     // Adds experience, and a level for every title that it reaches.
     void EarnXp(int amount);
 
+    // The price of a head start that is paid for and not yet ridden; 0 for none. The coins come back when the
+    // player is loaded again.
+    void SetUnusedHeadStartCoins(int price);
+
     // With too few coins `failed` runs and the more-coins window opens.
     void Buy(int price, const Action& success, const Action& failed = {});
     void Buy(const StoreItemStruct& item, const Action& success, const Action& failed = {});
@@ -192,6 +196,7 @@ private:
     void SaveInfo() const;
     void SetFlag(int bit, bool value);
     void ChangeCoins(int amount);
+    void GiveBackUnusedHeadStart();
     void LoadItems();
     void SaveItemWord(StoreCategories category, int word) const;
     void SaveSelectedItem(StoreCategories category) const;
