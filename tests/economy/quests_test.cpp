@@ -47,7 +47,7 @@ protected:
 
     static QuestsDonePanel& OpenPanel() {
         auto& panel = Spawn<QuestsDonePanel>("economy/quests_done_panel");
-        panel.Activate(Quests().Item(0).Finished(), Quests().Item(1).Finished(), Quests().Item(2).Finished());
+        panel.Activate(Quests().PayFinishedQuests());
         return panel;
     }
 };
@@ -241,31 +241,32 @@ TEST_F(QuestsTest, StoredQuestsThatTheListLacksFallBack) {
     EXPECT_THAT(Progress(), ElementsAre(0, 2, 0));
 }
 
-TEST_F(QuestsTest, ThePanelPassesSeveralTitlesAndStoresExperienceWithTheNewQuests) {
+TEST_F(QuestsTest, ThePanelShowsSeveralTitlesPassedThatWereStoredWithTheNewQuestsBeforeItOpened) {
     Boot();
     UseQuests(
         "[{type: Horn, param: [1], xp: 200}, {type: Crash, param: [9]}, {type: HornOneGame, param: [1], xp: "
         "100}, {type: Brake, param: [9]}, {type: Wheelie, param: [9]}]");
     Quests().Horn(false);
     OpenPanel();
-    // Each window names the title that it brings.
-    std::vector<std::string> titles;
-    for (int title = 0; title < 2; ++title) {
+    Play("expect stored TUV-_xp == 300\nexpect stored TUV-_level == 2\nexpect stored TUV-q0 == 3");
+    // Each window names the title that it brings, in turn.
+    for (int title = 1; title <= 2; ++title) {
         Play("until shown NewNicknameWindow within 10");
-        titles.push_back(NodeAt("NewNicknameWindow/NewTitle").Require<platform::Text>().GetText());
-        EXPECT_EQ(titles.back(), NickNameSettings::Instance->NextNickname().title.Shaped());
+        EXPECT_EQ(NodeAt("NewNicknameWindow/NewTitle").Require<platform::Text>().GetText(),
+                  NickNameSettings::Instance->NicknameOf(title).title.Shaped());
         const auto& hand = NodeAt("QuestsDonePanel/Clipboard/Board").Require<platform::Animator>();
         EXPECT_EQ(hand.Speed(), 0) << "the hand that strikes the quests out waits behind the window";
         Play("tap AcceptButton\nuntil hidden NewNicknameWindow within 2");
         EXPECT_EQ(hand.Speed(), 1);
     }
-    EXPECT_NE(titles[0], titles[1]);
-    Play("until stored TUV-q0 == 3\nexpect stored TUV-_xp == 300\nexpect stored TUV-_level == 2");
-    Play("expect text NewSheet/Heading \"مأموریت‌های تازه\"");  // "new quests", over the
-                                                                                // sheet that brings them
+    Play("until text NewSheet/Heading \"مأموریت‌های تازه\" within 10");  // "new quests", over
+                                                                                         // the sheet that
+                                                                                         // brings them
     Play("tap-at 500 0\nuntil shown NextButton");
     EXPECT_EQ(platform::Time::Scale(), 1);
     Play("tap NextButton\nuntil hidden QuestsDonePanel within 2");
+    EXPECT_EQ(Me().Xp(), 300);
+    EXPECT_EQ(Me().Level(), 2);
 }
 
 TEST_F(QuestsTest, TheBarFillsWithTheExperienceThatTheQuestsAdd) {
@@ -326,7 +327,7 @@ TEST_F(QuestsTest, SkipTapsSpeedThePanelUpStepByStepUntilItsEnd) {
     EXPECT_EQ(platform::Time::Scale(), 1);
 
     // Opened again, after the next round, it takes no skip at first: that tap was meant for what came before.
-    panel.Activate(false, false, false);
+    panel.Activate(Quests().PayFinishedQuests());
     EXPECT_FALSE(NodeAt("QuestsDonePanel/SkipButton").Require<platform::Button>().IsInteractable());
     Play("until tappable QuestsDonePanel/SkipButton within 3");
 }

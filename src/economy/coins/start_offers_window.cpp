@@ -58,6 +58,7 @@ void StartOffersWindow::OfferTicked(int index) {
     const auto paid = [&] {
         if (selectedIndex != kNone) slots[selectedIndex]->SetIsSelected(false);
         SetSelectedIndex(index);
+        User::CurrentUser->SetUnusedHeadStartCoins(offers[index].price);
     };
     User::CurrentUser->Buy(offers[index].price, paid, [&] { slots[index]->SetIsSelected(false); });
 }
@@ -65,6 +66,7 @@ void StartOffersWindow::OfferTicked(int index) {
 void StartOffersWindow::OfferUnticked(int index) {
     if (index != selectedIndex) return;
     User::CurrentUser->RefundCoins(offers[index].price);
+    User::CurrentUser->SetUnusedHeadStartCoins(0);
     SetSelectedIndex(kNone);
 }
 

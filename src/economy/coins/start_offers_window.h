@@ -23,7 +23,8 @@ struct StartOffer {
     platform::Picture sprite;
 };
 
-// Sells one head start before a run. An offer is paid when it is ticked, and refunded when it is unticked.
+// Sells one head start before a run. An offer is paid when it is ticked, and refunded when it is unticked, or
+// when the game is closed before a run has used it.
 class StartOffersWindow final : public WindowBase {
 public:
     void Describe(platform::Schema& schema) override;

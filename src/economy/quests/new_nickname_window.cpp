@@ -13,8 +13,16 @@ void NewNicknameWindow::Describe(platform::Schema& schema) {
     schema.Field("nicknameText", nicknameText);
 }
 
+void NewNicknameWindow::Announce(int level) {
+    announcedLevel = level;
+    Activate();
+    announcedLevel = -1;
+}
+
 void NewNicknameWindow::Activating() {
-    nicknameText->SetText(NickNameSettings::Instance->NextNickname().title);
+    const NickNameSettings& titles = *NickNameSettings::Instance;
+    nicknameText->SetText(announcedLevel < 0 ? titles.NextNickname().title
+                                             : titles.NicknameOf(announcedLevel).title);
 }
 
 }  // namespace zarvo

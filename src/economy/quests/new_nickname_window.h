@@ -13,10 +13,14 @@ class NewNicknameWindow final : public WindowBase {
 public:
     void Describe(platform::Schema& schema) override;
 
+    // Opens on the title of that level.
+    void Announce(int level);
+
 private:
     void Activating() override;
 
     platform::Ref<platform::Text> nicknameText;
+    int announcedLevel = -1;  // none: the current player's next one
 };
 
 }  // namespace zarvo

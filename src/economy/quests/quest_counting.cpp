@@ -4,6 +4,7 @@
 
 #include "economy/quests/quest_manager.h"
 #include "economy/quests/quest_settings.h"
+#include "shell/players/user.h"
 
 namespace zarvo {
 namespace {
@@ -49,6 +50,26 @@ void QuestManager::GameFinished() {
         if (!Item(slot).Finished() && settings->Of(Item(slot).type).isOneGameRoundQuest) Slot(slot).Reset();
     }
     Save();
+}
+
+bool QuestManager::RoundEnd::HasFinishedQuest() const {
+    return std::ranges::count(finished, true) > 0;
+}
+
+QuestManager::RoundEnd QuestManager::PayFinishedQuests() {
+    User& player = *User::CurrentUser;
+    RoundEnd round{.xpBefore = player.Xp(), .levelBefore = player.Level()};
+    int xp = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        round.quests[slot] = Item(slot);
+        round.finished[slot] = Item(slot).Finished();
+        if (round.finished[slot]) xp += Item(slot).xp;
+    }
+    if (!round.HasFinishedQuest()) return round;
+    player.EarnXp(xp);
+    GameFinished();
+    MakeNewQuests();
+    return round;
 }
 
 void QuestManager::DistanceCovered(float deltaDistance) {

@@ -19,8 +19,12 @@ void QuestDoneSlot::Describe(platform::Schema& schema) {
 }
 
 void QuestDoneSlot::SetQuest(int questIndex, bool showNewStamp) {
+    SetQuest(QuestManager::Instance->Item(questIndex), showNewStamp);
+}
+
+void QuestDoneSlot::SetQuest(const Quest& quest, bool showNewStamp) {
     isDone = false;
-    const std::string description = QuestManager::Instance->Item(questIndex).GetDescriptionText();
+    const std::string description = quest.GetDescriptionText();
     myText->SetText(Trim(MathHelper::BreakIntoLines(description, lineLength)));
     newStampObject->SetShown(showNewStamp);
 }

@@ -8,12 +8,16 @@ class Text;
 
 namespace zarvo {
 
+struct Quest;
+
 // A line on the sheet of the quests-done panel.
 class QuestDoneSlot final : public platform::Component {
 public:
     void Describe(platform::Schema& schema) override;
 
+    // The active quest of a slot.
     void SetQuest(int questIndex, bool showNewStamp);
+    void SetQuest(const Quest& quest, bool showNewStamp);
     void ShowImage();
     void HideImage();
     void ClearQuest();

@@ -21,6 +21,16 @@ public:
     static constexpr int kSlots = 3;
     static inline platform::Ref<QuestManager> Instance;
 
+    // The quests as a round left them, and the player's standing before they were paid.
+    struct RoundEnd {
+        std::array<Quest, kSlots> quests;
+        std::array<bool, kSlots> finished{};
+        int xpBefore = 0;
+        int levelBefore = 0;
+
+        bool HasFinishedQuest() const;
+    };
+
     void Describe(platform::Schema& schema) override;
 
     // The quest in a slot.
@@ -40,6 +50,9 @@ public:
 
     void GameStarted();
     void GameFinished();
+    // Pays every finished quest's experience, draws its successor and stores it all, in the step in which the
+    // round ends: what the panels then show is already kept, however the game is closed on them.
+    RoundEnd PayFinishedQuests();
     void DistanceCovered(float deltaDistance);
     void Brake(float deltaDistance);
     void Wheelie(float deltaDistance, bool inSideWalk);

@@ -56,28 +56,27 @@ void QuestsDonePanel::OnCreate() {
     newNicknamewindow->OnClose.Subscribe(this, &QuestsDonePanel::TitleAccepted);
 }
 
-void QuestsDonePanel::Activate(bool quest1Done, bool quest2Done, bool quest3Done) {
-    isEnded = xpAdded = false;
+void QuestsDonePanel::Activate(const QuestManager::RoundEnd& round) {
+    isEnded = xpAdded = isAnnouncingTitle = false;
     operationsDone = clicks = 0;
     time = addingDuration = 0;
-    startAmount = finishAmount = User::CurrentUser->Xp();
+    startAmount = round.xpBefore;
+    finishAmount = User::CurrentUser->Xp();
+    shownLevel = round.levelBefore;
     for (int i = 0; i < QuestManager::kSlots; ++i) {
         for (const auto& row : {slots[i], replacementQuests[i]}) {
-            row->SetQuest(i, false);
+            row->SetQuest(round.quests[i], false);
             row->HideImage();
         }
-        const Quest& quest = QuestManager::Instance->Item(i);
-        if (!quest.Finished()) continue;
-        finishAmount += quest.xp;
-        addingDuration += kXpSecondsPerQuest;
+        if (round.finished[i]) addingDuration += kXpSecondsPerQuest;
     }
-    ShowTitle();
+    ShowTitle(static_cast<float>(startAmount));
     newNicknamewindow->Deactivate();
     replacementQuestsObject->Show();
     if (nextButtonObject) nextButtonObject->Hide();
     skipButton->SetInteractable(false);
     WindowBase::Activate();
-    StartRoutine(StrikeLines({quest1Done, quest2Done, quest3Done}));
+    StartRoutine(StrikeLines(round.finished));
 }
 
 platform::Routine QuestsDonePanel::StrikeLines(std::array<bool, QuestManager::kSlots> areDone) {
@@ -94,13 +93,13 @@ void QuestsDonePanel::LineDone(int line) {
     replacementQuests.at(line)->ShowImage();
 }
 
-void QuestsDonePanel::ShowTitle() {
-    const NickName& title = NickNameSettings::Instance->CurrentNickname();
-    const NickName& next = NickNameSettings::Instance->NextNickname();
+void QuestsDonePanel::ShowTitle(float xp) {
+    const NickName& title = NickNameSettings::Instance->NicknameOf(shownLevel);
+    const NickName& next = NickNameSettings::Instance->NextNicknameOf(shownLevel);
     for (const auto& text : nicknameTexts) text->SetText("- " + title.title.Shaped() + " -");
     for (const auto& bar : xpSliders)
         bar->SetRange(static_cast<float>(title.points), static_cast<float>(next.points));
-    ShowXp(static_cast<float>(User::CurrentUser->Xp()));
+    ShowXp(xp);
 }
 
 void QuestsDonePanel::ShowXp(float xp) {
@@ -115,8 +114,8 @@ void QuestsDonePanel::Update() {
         platform::Lerp(static_cast<float>(startAmount), static_cast<float>(finishAmount), fraction);
     ShowXp(xp);
 
-    const int pointsForNextTitle = NickNameSettings::Instance->PointsNeededToNextNickname();
-    if (pointsForNextTitle >= 0 && xp >= static_cast<float>(pointsForNextTitle)) {
+    const int pointsForNextTitle = NickNameSettings::Instance->PointsNeededAfter(shownLevel);
+    if (shownLevel < User::CurrentUser->Level() && xp >= static_cast<float>(pointsForNextTitle)) {
         AnnounceTitle();
     } else if (fraction >= 1) {
         isAnimating = false;
@@ -127,13 +126,13 @@ void QuestsDonePanel::Update() {
 void QuestsDonePanel::AnnounceTitle() {
     isAnnouncingTitle = true;
     myAnimator->SetSpeed(0);
-    newNicknamewindow->Activate();
+    newNicknamewindow->Announce(shownLevel + 1);
 }
 
 void QuestsDonePanel::TitleAccepted() {
     if (!std::exchange(isAnnouncingTitle, false)) return;
-    User::CurrentUser->SetLevel(User::CurrentUser->Level() + 1);
-    ShowTitle();
+    ++shownLevel;
+    ShowTitle(static_cast<float>(NickNameSettings::Instance->NicknameOf(shownLevel).points));
     myAnimator->SetSpeed(1);
 }
 
@@ -143,10 +142,6 @@ void QuestsDonePanel::SetOperationsDone(int count) {
 }
 
 platform::Routine QuestsDonePanel::BringNewQuests() {
-    // Stored in one step, so that closing the game never takes the quests without paying for them.
-    User::CurrentUser->SetXp(finishAmount);
-    QuestManager::Instance->MakeNewQuests();
-
     for (int i = 0; i < QuestManager::kSlots; ++i) {
         if (!slots[i]->IsDone()) continue;
         slots[i]->HideImage();

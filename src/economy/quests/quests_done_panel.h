@@ -29,12 +29,13 @@ struct SpeedPerClickStructure {
 };
 
 // The end-of-round clipboard. A hand strikes out the finished quests while the experience bar fills, and then
-// the top sheet falls away from the sheet of new quests.
+// the top sheet falls away from the sheet of new quests. The round's experience, titles and new quests are
+// stored before it opens: it shows them being handed out.
 class QuestsDonePanel final : public WindowBase {
 public:
     void Describe(platform::Schema& schema) override;
 
-    void Activate(bool quest1Done, bool quest2Done, bool quest3Done);
+    void Activate(const QuestManager::RoundEnd& round);
     void LineDone(int line);
     void HandIsDone() { SetOperationsDone(operationsDone + 1); }
     void SkipNextButton_Click();
@@ -50,7 +51,7 @@ private:
     platform::Routine StrikeLines(std::array<bool, QuestManager::kSlots> areDone);
     platform::Routine BringNewQuests();
     void PrepareToEnd();
-    void ShowTitle();
+    void ShowTitle(float xp);
     void ShowXp(float xp);
     void AnnounceTitle();
     void TitleAccepted();
@@ -74,6 +75,7 @@ private:
     float addingDuration = 0;
     int startAmount = 0;
     int finishAmount = 0;
+    int shownLevel = 0;  // the title on show, up to the one that is stored
     int clicks = 0;
     int operationsDone = 0;
     bool xpAdded = false;

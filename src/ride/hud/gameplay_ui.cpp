@@ -57,6 +57,7 @@ void GameplayUI::OffersClosed() {
     } else if (offer) {
         User::CurrentUser->RefundCoins(offer->price);  // there is no head start on foot
     }
+    User::CurrentUser->SetUnusedHeadStartCoins(0);
     ReadyToStart();
 }
 

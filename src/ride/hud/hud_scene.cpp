@@ -80,13 +80,13 @@ void HudScene::Act(PauseWindow::PauseAction action) {
 
 void HudScene::ShowGameOverMenu() {
     menuBlackScreen->Show();
-    const QuestManager& quests = *QuestManager::Instance;
-    if (!quests.HasCompletedQuest()) return EndRound();
+    const QuestManager::RoundEnd round = QuestManager::Instance->PayFinishedQuests();
+    if (!round.HasFinishedQuest()) return EndRound();
     questDonePanel->OnClose.Subscribe(this, [this] {
         questDonePanel->OnClose.Unsubscribe(this);
         EndRound();
     });
-    questDonePanel->Activate(quests.Item(0).Finished(), quests.Item(1).Finished(), quests.Item(2).Finished());
+    questDonePanel->Activate(round);
 }
 
 void HudScene::EndRound() {

@@ -18,17 +18,16 @@ void NickNameSettings::Describe(platform::Schema& schema) {
     schema.Field("moveAvailableInLevel", moveAvailableInLevel);
 }
 
-const NickName& NickNameSettings::CurrentNickname() const {
-    return nicknames.at(User::CurrentUser->Level());
+int NickNameSettings::CurrentLevel() {
+    return User::CurrentUser->Level();
 }
 
-const NickName& NickNameSettings::NextNickname() const {
-    const int level = User::CurrentUser->Level();
-    return level < LastLevel() ? nicknames[level + 1] : lastNickname;
+const NickName& NickNameSettings::NextNicknameOf(int level) const {
+    return level < LastLevel() ? nicknames.at(level + 1) : lastNickname;
 }
 
-int NickNameSettings::PointsNeededToNextNickname() const {
-    return User::CurrentUser->Level() < LastLevel() ? NextNickname().points : -1;
+int NickNameSettings::PointsNeededAfter(int level) const {
+    return level < LastLevel() ? NextNicknameOf(level).points : -1;
 }
 
 }  // namespace zarvo

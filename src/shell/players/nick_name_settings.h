@@ -23,17 +23,22 @@ public:
     void Describe(platform::Schema& schema) override;
 
     int LastLevel() const { return static_cast<int>(nicknames.size()) - 1; }
-    const NickName& CurrentNickname() const;
-    const NickName& NextNickname() const;
-
+    // Of the current player.
+    const NickName& CurrentNickname() const { return NicknameOf(CurrentLevel()); }
+    const NickName& NextNickname() const { return NextNicknameOf(CurrentLevel()); }
     // -1 at the last level.
-    int PointsNeededToNextNickname() const;
+    int PointsNeededToNextNickname() const { return PointsNeededAfter(CurrentLevel()); }
+
+    const NickName& NicknameOf(int level) const { return nicknames.at(level); }
+    const NickName& NextNicknameOf(int level) const;
+    int PointsNeededAfter(int level) const;
 
     // By move number; entry 0 stands for no move.
     std::vector<int> moveAvailableInLevel;
 
 private:
     void OnCreate() override { Instance = this; }
+    static int CurrentLevel();
 
     std::vector<NickName> nicknames;
     NickName lastNickname;

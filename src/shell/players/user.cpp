@@ -23,6 +23,7 @@ using platform::Settings;
 constexpr std::string_view kLastUserKey = "LastUser";
 constexpr std::string_view kUsersListKey = "userslist";
 constexpr std::string_view kHeardDialoguesKey = "startdialogs";
+constexpr std::string_view kUnusedHeadStartKey = "headstart";
 // Leaves room in an int for all that can still be earned.
 constexpr int kMostStoredXp = 1'000'000'000;
 
@@ -56,6 +57,7 @@ User& User::Load(const std::string& username) {
     ThePlayers().current.reset(new User(username));
     CurrentUser = ThePlayers().current.get();
     GameController::Instance->OnGameStarted.Subscribe(CurrentUser.Get(), &User::PlayedARound);
+    CurrentUser->GiveBackUnusedHeadStart();
     OnLoad().Raise(CurrentUser->Name());
     return *CurrentUser;
 }
@@ -194,6 +196,19 @@ void User::ChangeCoins(int amount) {
     OnCoinsChanged.Raise();
 }
 
+void User::SetUnusedHeadStartCoins(int price) {
+    if (price > 0) return PlayerData::SetInt(kUnusedHeadStartKey, price);
+    if (PlayerData::GetInt(kUnusedHeadStartKey, 0) != 0) PlayerData::DeleteKey(kUnusedHeadStartKey);
+}
+
+// The game was closed between paying for a head start and riding off with it.
+void User::GiveBackUnusedHeadStart() {
+    const int price = PlayerData::GetInt(kUnusedHeadStartKey, 0);
+    if (price == 0) return;
+    RefundCoins(price);
+    SetUnusedHeadStartCoins(0);
+}
+
 void User::SetXp(int value) {
     xp = value;
     SaveInfo();
@@ -203,6 +218,18 @@ void User::SetLevel(int value) {
     if (std::exchange(level, ValidLevel(value)) == ValidLevel(value)) return;
     SaveInfo();
     OnLevelChanged.Raise();
+}
+
+void User::EarnXp(int amount) {
+    xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{xp} + amount, 0, kMostStoredXp));
+    const NickNameSettings& titles = *NickNameSettings::Instance;
+    int reached = level;
+    for (int points = titles.PointsNeededAfter(reached); points >= 0 && xp >= points;
+         points = titles.PointsNeededAfter(reached))
+        ++reached;
+    const int before = std::exchange(level, reached);
+    SaveInfo();
+    if (level != before) OnLevelChanged.Raise();
 }
 
 void User::Buy(int price, const Action& success, const Action& failed) {

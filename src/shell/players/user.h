@@ -94,6 +94,12 @@ public:
     void SetXp(int value);
     int Level() const { return level; }
     void SetLevel(int value);
+    // Adds experience, and a level for every title that it reaches.
+    void EarnXp(int amount);
+
+    // The price of a head start that is paid for and not yet ridden; 0 for none. The coins come back when the
+    // player is loaded again.
+    void SetUnusedHeadStartCoins(int price);
 
     // With too few coins `failed` runs and the more-coins window opens.
     void Buy(int price, const Action& success, const Action& failed = {});
@@ -190,6 +196,7 @@ private:
     void SaveInfo() const;
     void SetFlag(int bit, bool value);
     void ChangeCoins(int amount);
+    void GiveBackUnusedHeadStart();
     void LoadItems();
     void SaveItemWord(StoreCategories category, int word) const;
     void SaveSelectedItem(StoreCategories category) const;
