@@ -287,6 +287,44 @@ TEST_F(StoryLineTest, AnotherPlayerStartsWithoutTheFirstOnesTrigger) {
     EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("100 متر مونده"));
 }
 
+// The game is closed when a round has got to a goal's end, before the round is committed. The next start
+// finds that end at its first step, the commit finishes the goal whatever that round counted, and a passenger
+// who was paid on the way does not get on to pay again.
+TEST_F(StoryLineTest, AGoalsEndReachedOutlivesARestartBeforeItsCommit) {
+    struct Case {
+        int node;
+        int quests;
+        float metres;
+        StoryTriggerType stop;
+    };
+    const Case cases[] = {{4, 2, 0, StoryTriggerType::WaitUntilCrash},
+                          {5, 0, 1500, StoryTriggerType::StopTheHero},
+                          {8, 0, 1500, StoryTriggerType::StopTheCameraAndLetHeroExit}};
+    for (const auto& [node, quests, metres, stop] : cases) {
+        SCOPED_TRACE(node);
+        Line().SetAndSave(node, 0);
+        Line().NewGameStarted();
+        for (int quest = 0; quest < quests; ++quest) Line().QuestDone(1);
+        if (metres > 0) Line().DisanceCovered(metres);
+        ASSERT_TRUE(Line().CurrentTrigger());
+        Play("restart\nuntil scene SelectMode");
+
+        int total = 0;
+        int remaining = 0;
+        EXPECT_FALSE(Line().GetCurrentCompanion(total, remaining));
+        Line().NewGameStarted();
+        Line().DisanceCovered(1);
+        ASSERT_TRUE(Line().CurrentTrigger());
+        EXPECT_EQ(Line().CurrentTrigger()->type, stop);
+        EXPECT_EQ(Line().CurrentTrigger()->percent, 1);
+        Commit(1);
+        EXPECT_EQ(Line().NodeIndex(), node + 1);
+        Play("restart\nuntil scene SelectMode");
+        EXPECT_EQ(Line().NodeIndex(), node + 1);
+        EXPECT_FALSE(Line().CurrentTrigger());
+    }
+}
+
 // The story stops abc at its first stop, a phone call, and leaves his round open. Only the next leg of his
 // road story goes on with it; a run of another mode or player, or a delivery run, starts from nothing.
 TEST_F(StoryLineTest, AnOpenRoundGoesOnOnlyWithTheNextLegOfItsPlayersStory) {
