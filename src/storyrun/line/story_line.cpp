@@ -181,6 +181,18 @@ void StoryLine::LoadNextRun() const {
     Scene::LoadGameplay(GetCurrentEnvironment(), GetCurrentGameplayType());
 }
 
+std::string StoryLine::OwedFilm() const {
+    return PlayerData::GetString(OwedFilmKey(), "");
+}
+
+void StoryLine::OweFilm(const std::string& film) const {
+    PlayerData::SetString(OwedFilmKey(), film);
+}
+
+void StoryLine::FilmSeen() const {
+    PlayerData::DeleteKey(OwedFilmKey());
+}
+
 Environments StoryLine::GetCurrentEnvironment() const {
     float distance = 0;
     return IsEnded() ? FreePlayEnvironment : GetCurrentEnvironment(distance);

@@ -58,6 +58,13 @@ public:
     // --- What the next run is like
 
     void LoadNextRun() const;
+
+    // A film that a committed stop has yet to show, kept so that closing the game does not skip it; empty
+    // when there is none.
+    std::string OwedFilm() const;
+    void OweFilm(const std::string& film) const;
+    void FilmSeen() const;
+
     Environments GetCurrentEnvironment() const;
     Environments GetNextEnvironment() const;
     std::pair<Environments, Environments> GetCurrentAndNextEnvironments() const {
@@ -102,6 +109,7 @@ private:
     void Start() override;
     std::string StoredKey() const { return "story_" + tag; }
     std::string EndReachedKey() const { return StoredKey() + "_reached"; }
+    std::string OwedFilmKey() const { return StoredKey() + "_film"; }
     // Where the player is: the committed progress, or the goal's end once a round has got there.
     float ReachedProgress() const { return isEndReached ? 1 : nodeProgress; }
     void ReachEnd();
