@@ -147,6 +147,13 @@ TEST_F(StoryLineTest, ItemsMustBeOwnedAndWorn) {
     Commit(10);
     EXPECT_EQ(Line().NodeIndex(), 0);
     User::CurrentUser->ItemSelected(StoreCategories::Shirts, 6);
+    Line().DisanceCovered(1);
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 0);
+    Line().NewGameStarted();
+    Line().DisanceCovered(1);
+    Commit(10);
+    EXPECT_EQ(Line().NodeIndex(), 0) << "worn in one round, and taken off before the next one's end";
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 6);
     Commit(10);
     EXPECT_EQ(Line().NodeIndex(), 1);
 }

@@ -107,7 +107,8 @@ void StoryLine::ProgressHappened(const Facts& facts) {
     amount += std::max(value, 0.0f);
     const StoryPart& part = CurrentStoryPart();
     const float reached = isEndReached ? 1 : part.Advanced(nodeProgress, amount);
-    if (reached >= 1 && !IsEnded()) ReachEnd();
+    // Owned items are kept anyway, and the goal is reached again only while they are worn.
+    if (reached >= 1 && !IsEnded() && part.type != StoryPartType::HaveItem) ReachEnd();
     currentTrigger = part.TriggerBetween(nodeProgress, reached);
     if (currentTrigger) CarryOut(*currentTrigger);
 }
