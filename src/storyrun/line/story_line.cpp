@@ -107,8 +107,10 @@ void StoryLine::ProgressHappened(const Facts& facts) {
     amount += std::max(value, 0.0f);
     const StoryPart& part = CurrentStoryPart();
     const float reached = isEndReached ? 1 : part.Advanced(nodeProgress, amount);
-    // Owned items are kept anyway, and the goal is reached again only while they are worn.
-    if (reached >= 1 && !IsEnded() && part.type != StoryPartType::HaveItem) ReachEnd();
+    // Rounds count only once they are committed, and owned items are kept anyway (and count only while worn):
+    // only a goal of metres, quests or time can be reached in a round and lost with it.
+    const bool isGathered = part.type != StoryPartType::Rounds && part.type != StoryPartType::HaveItem;
+    if (reached >= 1 && isGathered && !IsEnded()) ReachEnd();
     currentTrigger = part.TriggerBetween(nodeProgress, reached);
     if (currentTrigger) CarryOut(*currentTrigger);
 }
