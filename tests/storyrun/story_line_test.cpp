@@ -126,6 +126,15 @@ TEST_F(StoryLineTest, MetresOfAFinishedGoalDoNotCountAsRoundsOfTheNext) {
     Commit(120);
     Line().RoundEnded();
     EXPECT_FALSE(Line().CurrentTrigger());
+
+    // Nor does the round that finished it: a goal of one round has all of it to go.
+    Tell("[{amount: 100}, {type: Rounds, amount: 1}]");
+    Line().SetAndSave(0, 0);
+    Line().DisanceCovered(120);
+    Commit(120);
+    Line().RoundEnded();
+    Line().NewGameStarted();
+    EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("1 دور مونده"));
 }
 
 TEST_F(StoryLineTest, OnlyAnEndedRoundCountsTowardsARoundsGoal) {
