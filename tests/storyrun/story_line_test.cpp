@@ -341,6 +341,13 @@ TEST_F(StoryLineTest, AGoalsEndReachedOutlivesARestartBeforeItsCommit) {
     }
 }
 
+// A film owed to the player is played before his next run; a damaged setting names no scene to load.
+TEST_F(StoryLineTest, OnlyAFilmOfTheStoryCanBeOwed) {
+    Play(
+        "store TUV-story_main-story_film \"Gameplay [Story]\"\nrestart\ntap NormalButton\ntap StartButton\n"
+        "until scene \"Gameplay [Normal]\"");
+}
+
 // The story stops abc at its first stop, a phone call, and leaves his round open. Only the next leg of his
 // road story goes on with it; a run of another mode or player, or a delivery run, starts from nothing.
 TEST_F(StoryLineTest, AnOpenRoundGoesOnOnlyWithTheNextLegOfItsPlayersStory) {

@@ -185,7 +185,17 @@ void StoryLine::LoadNextRun() const {
 }
 
 std::string StoryLine::OwedFilm() const {
-    return PlayerData::GetString(OwedFilmKey(), "");
+    // A damaged setting must not name a scene to load: only this story's own films are owed.
+    const std::string film = PlayerData::GetString(OwedFilmKey(), "");
+    for (const StoryPart& part : story) {
+        for (const StoryTrigger& trigger : part.triggers) {
+            const auto isThatFilm = [&](const StoryTriggerAction& action) {
+                return action.type == StoryTriggerActionType::Movie && action.movie == film;
+            };
+            if (std::ranges::any_of(trigger.actions, isThatFilm)) return film;
+        }
+    }
+    return {};
 }
 
 void StoryLine::OweFilm(const std::string& film) const {
