@@ -26,7 +26,7 @@ void EndingSceneController::Start() {
 
 void EndingSceneController::Button_Click() const {
     if (platform::Time::Now() - startTime < minWaitTime) return;
-    GameController::Instance->currentStory->FilmSeen();
+    if (IsGameRunning()) GameController::Instance->currentStory->FilmSeen();
     Scene::Load(Scenes::Credits);
 }
 
