@@ -272,5 +272,20 @@ TEST(Copies, OneThatFindsTheFolderClaimedSinceSavesNothingAndSaysTheGameIsOpen) 
     EXPECT_EQ(ContentsOf(folder.Path()), saved);
 }
 
+// The road story's first leg is ridden to its end, and the game is killed while the mother is on the phone.
+TEST(Kill, DuringAStopKeepsTheLegAndThePlayerHearsTheStopAgain) {
+    const TempFolder folder;
+    {
+        const OtherCopy killed(
+            folder.Path(),
+            "include shared/main-menu.play\ntap StartButton\ntap PlainStartButton\nride 700\n"
+            "tap AnswerButton\nuntil shown DialogScreen");
+    }
+    playtest::Player player({.dataFolder = folder.Path(), .quiet = true});
+    Play(player,
+         "include shared/main-menu.play\ntap StartButton\ntap PlainStartButton\n"
+         "until tappable AnswerButton within 20\nexpect not ridden 30");
+}
+
 }  // namespace
 }  // namespace zarvo

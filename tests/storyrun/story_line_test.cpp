@@ -126,6 +126,15 @@ TEST_F(StoryLineTest, MetresOfAFinishedGoalDoNotCountAsRoundsOfTheNext) {
     Commit(120);
     Line().RoundEnded();
     EXPECT_FALSE(Line().CurrentTrigger());
+
+    // Nor does the round that finished it: a goal of one round has all of it to go.
+    Tell("[{amount: 100}, {type: Rounds, amount: 1}]");
+    Line().SetAndSave(0, 0);
+    Line().DisanceCovered(120);
+    Commit(120);
+    Line().RoundEnded();
+    Line().NewGameStarted();
+    EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("1 دور مونده"));
 }
 
 TEST_F(StoryLineTest, OnlyAnEndedRoundCountsTowardsARoundsGoal) {
@@ -146,6 +155,13 @@ TEST_F(StoryLineTest, ItemsMustBeOwnedAndWorn) {
     User::CurrentUser->ItemSelected(StoreCategories::Shirts, 0);
     Commit(10);
     EXPECT_EQ(Line().NodeIndex(), 0);
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 6);
+    Line().DisanceCovered(1);
+    User::CurrentUser->ItemSelected(StoreCategories::Shirts, 0);
+    Line().NewGameStarted();
+    Line().DisanceCovered(1);
+    Commit(10);
+    EXPECT_EQ(Line().NodeIndex(), 0) << "worn in one round, and taken off before the next one's end";
     User::CurrentUser->ItemSelected(StoreCategories::Shirts, 6);
     Commit(10);
     EXPECT_EQ(Line().NodeIndex(), 1);
@@ -285,6 +301,51 @@ TEST_F(StoryLineTest, AnotherPlayerStartsWithoutTheFirstOnesTrigger) {
     User::Register("sara", false);
     EXPECT_FALSE(Line().CurrentTrigger());
     EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("100 متر مونده"));
+}
+
+// The game is closed when a round has got to a goal's end, before the round is committed. The next start
+// finds that end at its first step, the commit finishes the goal whatever that round counted, and a passenger
+// who was paid on the way does not get on to pay again.
+TEST_F(StoryLineTest, AGoalsEndReachedOutlivesARestartBeforeItsCommit) {
+    struct Case {
+        int node;
+        int quests;
+        float metres;
+        StoryTriggerType stop;
+    };
+    const Case cases[] = {{4, 2, 0, StoryTriggerType::WaitUntilCrash},
+                          {5, 0, 1500, StoryTriggerType::StopTheHero},
+                          {8, 0, 1500, StoryTriggerType::StopTheCameraAndLetHeroExit}};
+    for (const auto& [node, quests, metres, stop] : cases) {
+        SCOPED_TRACE(node);
+        Line().SetAndSave(node, 0);
+        Line().NewGameStarted();
+        for (int quest = 0; quest < quests; ++quest) Line().QuestDone(1);
+        if (metres > 0) Line().DisanceCovered(metres);
+        ASSERT_TRUE(Line().CurrentTrigger());
+        Play("restart\nuntil scene SelectMode");
+
+        int total = 0;
+        int remaining = 0;
+        EXPECT_FALSE(Line().GetCurrentCompanion(total, remaining));
+        Line().NewGameStarted();
+        Line().DisanceCovered(1);
+        ASSERT_TRUE(Line().CurrentTrigger());
+        EXPECT_EQ(Line().CurrentTrigger()->type, stop);
+        EXPECT_EQ(Line().CurrentTrigger()->percent, 1);
+        Commit(1);
+        EXPECT_EQ(Line().NodeIndex(), node + 1);
+        Play("restart\nuntil scene SelectMode");
+        EXPECT_EQ(Line().NodeIndex(), node + 1);
+        EXPECT_FALSE(Line().CurrentTrigger());
+    }
+}
+
+// A film owed to the player is played before his next run; a damaged setting names no scene to load.
+TEST_F(StoryLineTest, OnlyAFilmOfTheStoryCanBeOwed) {
+    Play(
+        "store TUV-story_main-story_film \"Gameplay [Story]\"\nrestart\ntap NormalButton\ntap StartButton\n"
+        "until scene \"Gameplay [Normal]\"");
 }
 
 // The story stops abc at its first stop, a phone call, and leaves his round open. Only the next leg of his

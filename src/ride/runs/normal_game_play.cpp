@@ -135,6 +135,8 @@ void NormalGamePlay::ConversationDone() {
 void NormalGamePlay::ActualGameOver() {
     StoryLine& story = *GameController::Instance->currentStory;
     story.GameDone(GameController::Instance->gameSession);
+    const std::string& film = GameplayUI::Instance->movieScene;
+    if (!film.empty()) story.OweFilm(film);
     HudScene::Instance->ShowGameOverMenu();
     if (!companionName.empty()) story.CompanionAdded(companionName);
 }

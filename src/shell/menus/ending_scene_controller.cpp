@@ -2,8 +2,10 @@
 
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
+#include "shell/game_controller.h"
 #include "shell/players/user.h"
 #include "shell/scenes/scene.h"
+#include "storyrun/line/story_line.h"
 
 namespace zarvo {
 
@@ -23,7 +25,9 @@ void EndingSceneController::Start() {
 }
 
 void EndingSceneController::Button_Click() const {
-    if (platform::Time::Now() - startTime >= minWaitTime) Scene::Load(Scenes::Credits);
+    if (platform::Time::Now() - startTime < minWaitTime) return;
+    if (IsGameRunning()) GameController::Instance->currentStory->FilmSeen();
+    Scene::Load(Scenes::Credits);
 }
 
 }  // namespace zarvo

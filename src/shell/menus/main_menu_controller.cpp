@@ -101,9 +101,12 @@ void MainMenuController::ShowItemsOf(GameMode mode) {
 }
 
 void MainMenuController::StartStory_Click() {
+    const std::string film = GameController::Instance->currentStory->OwedFilm();
     switch (GameController::Instance->Mode) {
         case GameMode::Normal:
-        case GameMode::Moharram: return chooseLocationWindow_OnSelect(Environments::Tehran);
+        case GameMode::Moharram:
+            if (!film.empty()) return Scene::LoadMovie(film);
+            return chooseLocationWindow_OnSelect(Environments::Tehran);
         case GameMode::Japan: return Scene::LoadGameplay(Environments::Japan, GameplayTypes::Normal);
         case GameMode::Story: return EnterStory();
     }

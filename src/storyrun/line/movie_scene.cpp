@@ -20,7 +20,13 @@ void MovieScene::Start() {
     SceneBase::Start();
     if (!IsGameRunning()) return;
     platform::Log(GetNode().SceneRoot().Name());
-    player->PlayVideo(clip, true, {this, [] { GameController::Instance->currentStory->LoadNextRun(); }});
+    player->PlayVideo(clip, true, {this, &MovieScene::FilmEnded});
+}
+
+void MovieScene::FilmEnded() {
+    const StoryLine& story = *GameController::Instance->currentStory;
+    story.FilmSeen();
+    story.LoadNextRun();
 }
 
 }  // namespace zarvo

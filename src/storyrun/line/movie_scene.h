@@ -14,6 +14,7 @@ public:
 
 private:
     void Start() override;
+    void FilmEnded();
 
     platform::Ref<VideoPlayerSystem> player;
     platform::VideoClip clip;

@@ -57,6 +57,8 @@ void StoryLine::Load() {
     const float place = std::clamp(PlayerData::GetFloat(StoredKey(), 0), 0.0f, kFarthestPlace);
     nodeIndex = static_cast<int>(place);
     nodeProgress = place - static_cast<float>(nodeIndex);
+    isEndReached = !IsEnded() && PlayerData::GetInt(EndReachedKey(), -1) == nodeIndex;
+    isRoundAtEnd = false;
 
     // These belong to the place, perhaps another player's, that is being left.
     currentTrigger = nullptr;
@@ -73,13 +75,14 @@ std::string StoryLine::GetToGoText() const {
     const StoryPart& part = CurrentStoryPart();
     if (!part.MustShowToGoText()) return {};
     const auto whole = static_cast<float>(part.amount);
-    const float left = std::nearbyint(whole - whole * nodeProgress) - std::nearbyint(amount);
+    const float left = std::nearbyint(whole - whole * ReachedProgress()) - std::nearbyint(amount);
     return ToGoText(part.type, std::max(0, static_cast<int>(left)));
 }
 
 void StoryLine::NewGameStarted() {
     amount = 0;
     canEndRun = true;
+    isRoundAtEnd = false;
 }
 
 float StoryLine::ValueOf(const Facts& facts) const {
@@ -99,10 +102,23 @@ float StoryLine::ValueOf(const Facts& facts) const {
 
 void StoryLine::ProgressHappened(const Facts& facts) {
     const float value = ValueOf(facts);
-    if (value <= 0) return;
-    amount += value;
-    currentTrigger = CurrentStoryPart().HasAnyTrigger(nodeProgress, amount);
+    // At the goal's end there is nothing left to gather, and whatever the round counts finds its stop.
+    if (value <= 0 && !isEndReached) return;
+    amount += std::max(value, 0.0f);
+    const StoryPart& part = CurrentStoryPart();
+    const float reached = isEndReached ? 1 : part.Advanced(nodeProgress, amount);
+    // Rounds count only once they are committed, and owned items are kept anyway (and count only while worn):
+    // only a goal of metres, quests or time can be reached in a round and lost with it.
+    const bool isGathered = part.type != StoryPartType::Rounds && part.type != StoryPartType::HaveItem;
+    if (reached >= 1 && isGathered && !IsEnded()) ReachEnd();
+    currentTrigger = part.TriggerBetween(nodeProgress, reached);
     if (currentTrigger) CarryOut(*currentTrigger);
+}
+
+// The goal's end is kept at once: its stop may take a while, and the round is committed only after it.
+void StoryLine::ReachEnd() {
+    isRoundAtEnd = true;
+    if (!std::exchange(isEndReached, true)) PlayerData::SetInt(EndReachedKey(), nodeIndex);
 }
 
 void StoryLine::CarryOut(const StoryTrigger& trigger) {
@@ -124,14 +140,17 @@ void StoryLine::GameDone(const GameSession& session) {
     canEndRun = false;
     if (!companionName.empty()) companionDistance += session.Distance();
 
+    // A round that has been at the goal's end finishes it, though after a restart it began there.
     const float value = ValueOf({session.Distance(), session.Quests(), session.Time(), 1});
-    if (value <= 0) return;
-    nodeProgress = CurrentStoryPart().Advanced(nodeProgress, value);
+    if (value <= 0 && !isRoundAtEnd) return;
+    nodeProgress = isRoundAtEnd ? 1 : CurrentStoryPart().Advanced(nodeProgress, value);
     if (nodeProgress >= 1) {
         ++nodeIndex;
         nodeProgress = 0;
         amount = 0;  // the next goal may count in another unit
         currentTrigger = nullptr;
+        isEndReached = isRoundAtEnd = false;
+        PlayerData::DeleteKey(EndReachedKey());
     }
     Save();
 }
@@ -165,6 +184,28 @@ void StoryLine::LoadNextRun() const {
     Scene::LoadGameplay(GetCurrentEnvironment(), GetCurrentGameplayType());
 }
 
+std::string StoryLine::OwedFilm() const {
+    // A damaged setting must not name a scene to load: only this story's own films are owed.
+    const std::string film = PlayerData::GetString(OwedFilmKey(), "");
+    for (const StoryPart& part : story) {
+        for (const StoryTrigger& trigger : part.triggers) {
+            const auto isThatFilm = [&](const StoryTriggerAction& action) {
+                return action.type == StoryTriggerActionType::Movie && action.movie == film;
+            };
+            if (std::ranges::any_of(trigger.actions, isThatFilm)) return film;
+        }
+    }
+    return {};
+}
+
+void StoryLine::OweFilm(const std::string& film) const {
+    PlayerData::SetString(OwedFilmKey(), film);
+}
+
+void StoryLine::FilmSeen() const {
+    PlayerData::DeleteKey(OwedFilmKey());
+}
+
 Environments StoryLine::GetCurrentEnvironment() const {
     float distance = 0;
     return IsEnded() ? FreePlayEnvironment : GetCurrentEnvironment(distance);
@@ -194,7 +235,7 @@ bool StoryLine::GetNextEnvironmentInfo(std::string& cityName, float& distance) c
 
     const auto whole = static_cast<float>(CurrentStoryPart().amount);
     cityName = change->action->destinationName;
-    distance = change->trigger->percent * whole - nodeProgress * whole;
+    distance = change->trigger->percent * whole - ReachedProgress() * whole;
     return true;
 }
 

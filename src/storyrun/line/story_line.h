@@ -58,6 +58,13 @@ public:
     // --- What the next run is like
 
     void LoadNextRun() const;
+
+    // A film that a committed stop has yet to show, kept so that closing the game does not skip it; empty
+    // when there is none.
+    std::string OwedFilm() const;
+    void OweFilm(const std::string& film) const;
+    void FilmSeen() const;
+
     Environments GetCurrentEnvironment() const;
     Environments GetNextEnvironment() const;
     std::pair<Environments, Environments> GetCurrentAndNextEnvironments() const {
@@ -101,6 +108,11 @@ private:
 
     void Start() override;
     std::string StoredKey() const { return "story_" + tag; }
+    std::string EndReachedKey() const { return StoredKey() + "_reached"; }
+    std::string OwedFilmKey() const { return StoredKey() + "_film"; }
+    // Where the player is: the committed progress, or the goal's end once a round has got there.
+    float ReachedProgress() const { return isEndReached ? 1 : nodeProgress; }
+    void ReachEnd();
     float ValueOf(const Facts& facts) const;
     void ProgressHappened(const Facts& facts);
     void CarryOut(const StoryTrigger& trigger);
@@ -126,6 +138,9 @@ private:
     int nodeIndex = 0;
     float nodeProgress = 0;
     float amount = 0;  // gathered in this run, in the goal's unit
+    // A round has got to the goal's end and not yet committed it; stored, so that no restart loses the goal.
+    bool isEndReached = false;
+    bool isRoundAtEnd = false;  // this round has been at the goal's end, and its commit finishes the goal
     bool canEndRun = false;
     std::string companionName;
     float companionDistance = 0;

@@ -61,7 +61,7 @@ std::optional<float> StoryLine::MetersRiddenSince(const PlacedAction& takeOn) co
         takeOn.trigger->type == StoryTriggerType::WaitUntilCrash
             ? platform::Clamp01(PlayerData::GetFloat(TakeOnKey(takeOn.action->actionTemplate.Name()), 0))
             : takeOn.trigger->percent;
-    return MetersBetween(takeOn.node, start, nodeIndex, nodeProgress);
+    return MetersBetween(takeOn.node, start, nodeIndex, ReachedProgress());
 }
 
 StoryLine::CompanionRide StoryLine::FindTakeOffPlaceFor(const platform::Template& passenger,
@@ -74,7 +74,7 @@ StoryLine::CompanionRide StoryLine::FindTakeOffPlaceFor(const platform::Template
     const int endNode = next ? next->node : static_cast<int>(story.size());
     const float end = next ? next->trigger->percent : 1;
     return {passenger, WithMargin(MetersBetween(takeOn ? takeOn->node : 0, start, endNode, end)),
-            WithMargin(MetersBetween(nodeIndex, nodeProgress, endNode, end))};
+            WithMargin(MetersBetween(nodeIndex, ReachedProgress(), endNode, end))};
 }
 
 float StoryLine::MetersBetween(int fromNode, float fromProgress, int toNode, float toProgress) const {

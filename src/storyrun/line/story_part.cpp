@@ -30,7 +30,10 @@ float StoryPart::Advanced(float progress, float gathered) const {
 }
 
 const StoryTrigger* StoryPart::HasAnyTrigger(float progress, float gathered) const {
-    const float reached = Advanced(progress, gathered);
+    return TriggerBetween(progress, Advanced(progress, gathered));
+}
+
+const StoryTrigger* StoryPart::TriggerBetween(float progress, float reached) const {
     for (const StoryTrigger& trigger : triggers | std::views::reverse) {
         if (progress < trigger.percent && trigger.percent <= reached) return &trigger;
     }

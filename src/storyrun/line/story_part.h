@@ -22,6 +22,9 @@ struct StoryPart {
     // The last listed of the triggers that gathering so much would cross; null when there is none.
     const StoryTrigger* HasAnyTrigger(float progress, float gathered) const;
 
+    // The same, from one progress to another.
+    const StoryTrigger* TriggerBetween(float progress, float reached) const;
+
     // The required items that the player has yet to buy, and those that must be worn and are not.
     std::vector<StoreItemRefrence> ItemsToBuy() const;
     std::vector<StoreItemRefrence> ItemsToUse() const;
