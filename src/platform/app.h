@@ -66,6 +66,7 @@ private:
     World world;
     DrawList drawList;
     std::unique_ptr<Painter> painter;
+    int scenesReplaced = 0;
 };
 
 }  // namespace platform

@@ -228,3 +228,37 @@ TEST_F(DrawingTest, APictureDrawnOverInPlaceShowsEachNewDrawingWithoutMoreTextur
     }
     EXPECT_EQ(app.GetPainter()->TextureBytes(), bytes);
 }
+
+// A page holds about a hundred of these pictures, three to a shelf, each drawn at its full size.
+TEST_F(DrawingTest, AFullPageMakesRoomFromPicturesLongUndrawnAndKeepsThoseStillDrawn) {
+    Open(
+        "[{name: Camera, Camera: {size: 9}}, {name: Kept, position: [0, -4.5], Sprite: {size: [20, 5.2]}}, "
+        "{name: Passing, position: [0, 4.5], Sprite: {size: [20, 5.2]}}]");
+    const auto picture = [](std::uint32_t rgba) { return Picture::FromBitmap(Filled(390, 100, rgba)); };
+    NodeAt("Kept").Require<Sprite>().SetPicture(picture(0xff0000ff));
+    std::vector<Picture> passed;
+    size_t onePage = 0;
+    // Enough to fill the page twice over, with time between them to be forgotten.
+    for (int i = 0; i < 240; ++i) {
+        passed.push_back(picture(i % 2 ? 0x00ff00ff : 0x0000ffff));
+        NodeAt("Passing").Require<Sprite>().SetPicture(passed.back());
+        NodeAt("Passing").Show();
+        app.Step();
+        const Bitmap shot = app.Screenshot();
+        ASSERT_EQ(ColorAt(shot, 0, 45), i % 2 ? "0f0" : "00f") << i;
+        ASSERT_EQ(ColorAt(shot, 0, -45), "f00") << i;
+        if (i == 0) onePage = app.GetPainter()->TextureBytes();
+        NodeAt("Passing").Hide();
+        for (int step = 0; step < 40; ++step) app.Step();
+        app.Screenshot();
+    }
+    // Each picture was put in once: none was read again for another's room, and no page was added.
+    EXPECT_EQ(app.GetPainter()->PicturesUploaded(), 241);
+    EXPECT_EQ(app.GetPainter()->TextureBytes(), onePage);
+
+    // A new scene lets go of the old one's pictures while it is covered, so the kept one is read anew.
+    SceneLoader::KeepAlive(NodeAt("Kept"));
+    Open("[{name: Camera, Camera: {size: 9}}]");
+    EXPECT_EQ(ColorAt(app.Screenshot(), 0, -45), "f00");
+    EXPECT_EQ(app.GetPainter()->PicturesUploaded(), 242);
+}
