@@ -262,3 +262,45 @@ TEST_F(DrawingTest, AFullPageMakesRoomFromPicturesLongUndrawnAndKeepsThoseStillD
     EXPECT_EQ(ColorAt(app.Screenshot(), 0, -45), "f00");
     EXPECT_EQ(app.GetPainter()->PicturesUploaded(), 242);
 }
+
+// Every shelf of a full page holds one picture that each frame draws, beside two long undrawn.
+TEST_F(DrawingTest, WhenEveryShelfHoldsAPictureInUseOnlyThoseOfOneShelfAreReadAgain) {
+    constexpr int kShelves = 36;
+    std::string scene =
+        "[{name: Camera, Camera: {size: 9}}, {name: New, position: [0, 4.5], Sprite: {size: [20, 5.2]}}, "
+        "{name: Back, position: [0, 4.5, 3], Sprite: {size: [20, 5.2]}}, "
+        "{name: Middle, position: [0, 4.5, 2], Sprite: {size: [20, 5.2]}}";
+    for (int shelf = 0; shelf < kShelves; ++shelf) {
+        scene += Format(", {{name: Live{}, position: [0, -4.5, {}], Sprite: {{size: [20, 5.2]}}}}", shelf,
+                        shelf == 0 ? 0.5 : 1);
+    }
+    Open(scene + "]");
+    const auto picture = [](std::uint32_t rgba) { return Picture::FromBitmap(Filled(390, 100, rgba)); };
+    const auto show = [&](const std::string& node, const Picture& shown) {
+        NodeAt(node).Require<Sprite>().SetPicture(shown);
+        NodeAt(node).Show();
+    };
+    std::vector<Picture> pictures;
+    NodeAt("New").Hide();
+    for (int shelf = 0; shelf < kShelves; ++shelf) NodeAt(Format("Live{}", shelf)).Hide();
+    // Back to front, so a shelf at a time: two soon hidden, and one kept in sight.
+    for (int shelf = 0; shelf < kShelves; ++shelf) {
+        for (const char* node : {"Back", "Middle"}) show(node, pictures.emplace_back(picture(0x0000ffff)));
+        show(Format("Live{}", shelf), pictures.emplace_back(picture(shelf == 0 ? 0x00ffffff : 0xff0000ff)));
+        app.Step();
+        app.Screenshot();
+    }
+    NodeAt("Back").Hide();
+    NodeAt("Middle").Hide();
+    for (int step = 0; step < 40; ++step) app.Step();
+    app.Screenshot();
+    ASSERT_EQ(app.GetPainter()->PicturesUploaded(), 3 * kShelves);
+
+    show("New", picture(0x00ff00ff));
+    app.Step();
+    const Bitmap shot = app.Screenshot();
+    EXPECT_EQ(ColorAt(shot, 0, 45), "0f0");
+    EXPECT_EQ(ColorAt(shot, 0, -45), "0ff");
+    // The new picture, and the one in use that its room held.
+    EXPECT_EQ(app.GetPainter()->PicturesUploaded(), 3 * kShelves + 2);
+}
