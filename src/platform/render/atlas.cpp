@@ -54,7 +54,7 @@ void Atlas::DestroyTexture::operator()(SDL_Texture* texture) const {
 
 void Atlas::BeginFrame(double seconds) {
     now = seconds;
-    addedOwnTexture = placingAgain = false;
+    addedOwnTexture = placingAgain = placingFrameAgain = false;
 }
 
 Atlas::Region Atlas::Place(const PictureInfo& picture, float screenArea) {
@@ -149,7 +149,7 @@ Atlas::Region Atlas::PlaceOnPage(const Bitmap& bitmap, int& shelfTop) {
                 if (const auto region = PlaceInStaleShelf(padded, 0, shelfTop)) return *region;
                 // Or else of any, even some that this frame draws, which are then placed again with the rest
                 // of the frame: a few pictures read again rather than all of them.
-                if (!placingAgain) {
+                if (!placingAgain && !placingFrameAgain) {
                     if (const auto region = PlaceInStaleShelf(padded, -1, shelfTop)) {
                         mustPlaceFrameAgain = true;
                         return *region;
@@ -214,8 +214,8 @@ bool Atlas::Trim() {
     if (addedOwnTexture) TrimOwnTextures();
     if (!mustPlaceAgain && !mustPlaceFrameAgain) return false;
     if (mustPlaceAgain) ClearPages();
+    (mustPlaceAgain ? placingAgain : placingFrameAgain) = true;
     mustPlaceAgain = mustPlaceFrameAgain = false;
-    placingAgain = true;
     return true;
 }
 

@@ -34,7 +34,8 @@ public:
     void BeginFrame(double seconds);
     // The copy that suits a picture drawn `screenArea` pixels large.
     Region Place(const PictureInfo& picture, float screenArea);
-    // After a frame's pictures are placed: lets go of unused ones. True if the frame's must be placed again.
+    // After a frame's pictures are placed: lets go of unused ones. True if the frame's must be placed again,
+    // which happens twice at most.
     bool Trim();
 
     // Lets go of every picture on the shared pages, but keeps one page.
@@ -90,7 +91,8 @@ private:
     bool addedOwnTexture = false;
     bool mustPlaceAgain = false;  // the frame ran out of room in pages that hold pictures it no longer draws
     bool mustPlaceFrameAgain = false;  // it took room from pictures that it draws, which must be placed anew
-    bool placingAgain = false;
+    bool placingAgain = false;         // on emptied pages
+    bool placingFrameAgain = false;    // after taking room from some of its own pictures
     int uploads = 0;
 };
 
