@@ -17,10 +17,10 @@ struct Measurement {
     void (*measure)(Table&);
 };
 
-constexpr Measurement kMeasurements[] = {{"start", MeasureStartUp},   {"memory", MeasureMemory},
-                                         {"streets", MeasureStreets}, {"far", MeasureLongRide},
-                                         {"store", MeasureStore},     {"story", MeasureStory},
-                                         {"crowd", MeasureCrowd},     {"bare", MeasureBareLoop}};
+constexpr Measurement kMeasurements[] = {
+    {"start", MeasureStartUp},   {"memory", MeasureMemory}, {"ride", MeasureRideMemory},
+    {"streets", MeasureStreets}, {"far", MeasureLongRide},  {"store", MeasureStore},
+    {"story", MeasureStory},     {"crowd", MeasureCrowd},   {"bare", MeasureBareLoop}};
 
 std::string Usage() {
     std::string usage = "usage: benchmarks [--cpu-time]";
@@ -31,6 +31,10 @@ std::string Usage() {
 void Run(std::set<std::string> words) {
     if (words.contains(kStartOnly)) {
         const Game game;
+        std::_Exit(0);
+    }
+    if (words.contains(kRideOnly)) {
+        RideThroughTheCities();
         std::_Exit(0);
     }
     if (words.erase("--cpu-time")) waitingClock = CLOCK_PROCESS_CPUTIME_ID;

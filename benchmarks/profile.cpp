@@ -8,20 +8,23 @@
 namespace benchmarks {
 
 constexpr int kFramesPerBareFrame = 3;
+constexpr int kFirstSecondSteps = 60;
 
-Profile::Profile(platform::App& app, int steps, int stepsPerFrame) {
+Profile::Profile(platform::App& app, int steps, int stepsPerFrame, const std::function<bool()>& isDone) {
     BareLoop bareLoop(app.GetWindow());
     platform::DrawList list;
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < steps && !(isDone && isDone()); ++i) {
         const double stepCost = CostOf([&] { app.Step(); });
         step.Add(stepCost);
         drawList.Add(CostOf([&] { list.Collect(); }));
         if (i % stepsPerFrame != 0) continue;
 
-        frame.Add(stepCost + WaitFor([&] {
-                      app.Draw();
-                      FinishPainting(app.GetWindow());
-                  }));
+        const double frameCost = stepCost + WaitFor([&] {
+                                     app.Draw();
+                                     FinishPainting(app.GetWindow());
+                                 });
+        frame.Add(frameCost);
+        if (i >= kFirstSecondSteps) laterFrame.Add(frameCost);
         drawCalls.Add(app.GetPainter()->DrawCalls());
         overdraw.Add(app.GetPainter()->Overdraw());
         // Turn about with the game's frames, so that both meet the same load on the machine.
@@ -37,7 +40,7 @@ void Profile::Report(Table::Row& row, const Budgets& budgets) const {
         .Set(Column::Overdraw, overdraw.Most(), budgets.overdraw)
         .Set(Column::Frame, frame.Median())
         .Set(Column::TimesBare, frame.Median() / bareFrame.Median(), budgets.timesBare)
-        .Set(Column::SlowestFrame, frame.Most())
+        .Set(Column::SlowestFrame, laterFrame.Most(), budgets.slowestFrame)
         .Set(Column::Nodes, nodes.Most());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "table.h"
 #include "timing.h"
 
@@ -16,18 +18,20 @@ struct Budgets {
     double drawCalls = 0;
     double overdraw = 0;
     double timesBare = 1.5;
+    double slowestFrame = 0;  // after the first second
 };
 
-// What a stretch of play costs: means of step and draw list, the median frame, and the worst of the rest.
+// What a stretch of play costs: means of step and draw list, the median frame, and the worst of the rest. The
+// slowest frame is the slowest after the first second, which a new scene's first pictures may take.
 class Profile final {
 public:
-    // Painting is slow, so only one step in `stepsPerFrame` is painted.
-    Profile(platform::App& app, int steps, int stepsPerFrame);
+    // Painting is slow, so only one step in `stepsPerFrame` is painted. It stops early once `isDone` holds.
+    Profile(platform::App& app, int steps, int stepsPerFrame, const std::function<bool()>& isDone = {});
 
     void Report(Table::Row& row, const Budgets& budgets) const;
 
 private:
-    Samples step, drawList, drawCalls, overdraw, frame, bareFrame, nodes;
+    Samples step, drawList, drawCalls, overdraw, frame, laterFrame, bareFrame, nodes;
 };
 
 }  // namespace benchmarks

@@ -11,11 +11,14 @@ namespace {
 
 using zarvo::Environments;
 
-constexpr Budgets kStreetBudgets{.step = 0.1, .drawList = 0.3, .drawCalls = 20, .overdraw = 3};
+constexpr Budgets kStreetBudgets{
+    .step = 0.1, .drawList = 0.3, .drawCalls = 20, .overdraw = 3, .slowestFrame = 20};
 constexpr double kLoadBudgetMilliseconds = 300;
 constexpr int kRideSteps = 3600;
 constexpr int kTunnelSteps = 480;
 constexpr int kStepsPerFrame = 12;
+constexpr float kDrawnRideMetres = 6000;
+constexpr int kMostDrawnRideSteps = 60 * 60 * 20;
 
 struct Street {
     const char* title;
@@ -59,6 +62,16 @@ void MeasureStreets(Table& table) {
 }
 
 void MeasureLongRide(Table& table) {
+    {
+        // Every stretch of the way is seen, as the player sees it.
+        Game game;
+        game.OpenStreet(Environments::Tehran);
+        game.SetOff();
+        Table::Row& row = table.AddRow("Tehran, 6 km drawn");
+        Profile(game.App(), kMostDrawnRideSteps, kStepsPerFrame, [] {
+            return Game::MetresRidden() >= kDrawnRideMetres;
+        }).Report(row, kStreetBudgets);
+    }
     Game game;
     game.OpenStreet(Environments::Tehran);
     game.SetOff();

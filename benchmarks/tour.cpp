@@ -1,7 +1,11 @@
-// Memory, over a tour of every scene.
+// Memory, over a tour of every scene and over a ride through the cities.
 
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <set>
 
 #include "economy/store/store_controller.h"
@@ -20,6 +24,11 @@ using namespace platform;
 using namespace zarvo;
 
 constexpr double kMemoryBudgetMegabytes = 200;
+constexpr double kRideMemoryBudgetMegabytes = 190;
+constexpr float kCityMetres = 2000;
+constexpr int kRideStepsPerFrame = 12;
+constexpr Environments kCities[] = {Environments::Tehran,  Environments::Autobaan, Environments::JadeShomaal,
+                                    Environments::Raamsar, Environments::Isfahan,  Environments::Japan};
 constexpr int kStepsPerFrame = 30;
 // Long enough to pass every house of a street.
 constexpr int kRideSeconds = 15;
@@ -93,7 +102,39 @@ private:
     std::set<std::string> unseen;
 };
 
+// The child's own peak: its rusage would also count the parent's, from before the child started the program.
+double PeakMegabytesOf(const char* word) {
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " + word;
+    FILE* child = popen(command.c_str(), "r");
+    double kilobytes = 0;
+    const bool isRead = child && std::fscanf(child, "%lf", &kilobytes) == 1;
+    if (!child || pclose(child) != 0 || !isRead)
+        throw std::runtime_error(std::string("the game does not get through ") + word);
+    return kilobytes / 1024;
+}
+
 }  // namespace
+
+void RideThroughTheCities() {
+    Game game;
+    for (const Environments city : kCities) {
+        game.OpenStreet(city);
+        game.SetOff();
+        for (int step = 0; Game::MetresRidden() < kCityMetres; ++step) {
+            game.Step();
+            if (step % kRideStepsPerFrame == 0) game.Draw();
+        }
+    }
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:" && status >> word) std::cout << word << std::endl;
+    }
+}
+
+void MeasureRideMemory(Table& table) {
+    table.AddRow("Six cities, 2 km each")
+        .Set(Column::Memory, PeakMegabytesOf(kRideOnly), kRideMemoryBudgetMegabytes);
+}
 
 void MeasureMemory(Table& table) {
     Game game;

@@ -125,6 +125,10 @@ void App::Paint() {
     VideoPlayer::ShowCurrentFrames();
     drawList.Collect();
     if (!painter) painter = std::make_unique<Painter>(window);
+    // The old scenes' pictures make room for the new one's while the curtain that covers the change is up,
+    // rather than when the room runs out in the middle of play.
+    if (std::exchange(scenesReplaced, SceneLoader::ReplacedCount()) != scenesReplaced)
+        painter->ForgetPictures();
     painter->Paint(drawList, Time::UnscaledNow());
 }
 

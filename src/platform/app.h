@@ -67,6 +67,7 @@ private:
     World world;
     DrawList drawList;
     std::unique_ptr<Painter> painter;
+    int scenesReplaced = 0;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@ namespace {
 struct Loader {
     // Counts the calls of Load. A request that is older than the last of them has been overtaken.
     int era = 0;
+    int replaced = 0;
     Event<const std::string&> onReplacing;
 };
 
@@ -29,6 +30,7 @@ void SceneLoader::Load(const std::string& name) {
     ++PerGame<Loader>().era;
     Request([name] {
         World::Current().DestroyScenes();
+        ++PerGame<Loader>().replaced;
         OnReplacing().Raise(name);
         Open(name);
     });
@@ -49,6 +51,10 @@ void SceneLoader::Unload(const std::string& name) {
 
 bool SceneLoader::IsLoaded(const std::string& name) {
     return World::Current().FindScene(name) != nullptr;
+}
+
+int SceneLoader::ReplacedCount() {
+    return PerGame<Loader>().replaced;
 }
 
 void SceneLoader::KeepAlive(Node& node) {

@@ -19,6 +19,8 @@ public:
 
     static void Unload(const std::string& name);
     static bool IsLoaded(const std::string& name);
+    // How many times the open scenes have been replaced since the game started.
+    static int ReplacedCount();
 
     // Lets the node survive scene loads.
     static void KeepAlive(Node& node);

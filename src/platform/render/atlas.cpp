@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "platform/content/content.h"
@@ -53,7 +54,7 @@ void Atlas::DestroyTexture::operator()(SDL_Texture* texture) const {
 
 void Atlas::BeginFrame(double seconds) {
     now = seconds;
-    addedOwnTexture = placingAgain = false;
+    addedOwnTexture = placingAgain = placingFrameAgain = false;
 }
 
 Atlas::Region Atlas::Place(const PictureInfo& picture, float screenArea) {
@@ -93,6 +94,7 @@ Atlas::Texture Atlas::NewTexture(int width, int height) const {
 }
 
 Atlas::Copy Atlas::Upload(const Bitmap& bitmap, bool alone) {
+    ++uploads;
     Copy copy;
     copy.bytes = bitmap.pixels.size();
     if (alone) {
@@ -101,7 +103,7 @@ Atlas::Copy Atlas::Upload(const Bitmap& bitmap, bool alone) {
         copy.region = {copy.own.get(), 0, 0, 1, 1, bitmap.IsOpaque()};
         addedOwnTexture = true;
     } else {
-        copy.region = PlaceOnPage(bitmap);
+        copy.region = PlaceOnPage(bitmap, copy.shelfTop);
     }
     copy.region.solidSides = HasSolidSides(bitmap);
     return copy;
@@ -133,35 +135,87 @@ void Atlas::Redraw(Entry& entry, const PictureInfo& picture) {
     }
 }
 
-Atlas::Region Atlas::PlaceOnPage(const Bitmap& bitmap) {
+Atlas::Region Atlas::PlaceOnPage(const Bitmap& bitmap, int& shelfTop) {
     const Bitmap padded = bitmap.Padded();
     for (size_t index = 0;; ++index) {
         if (index == pages.size()) {
+            // First the room of pictures that have not been drawn for a while, which keeps every other
+            // picture where it is; then, if what is drawn lately leaves room, of any that this frame does not
+            // draw. A page is added only for as much as is drawn.
+            if (const auto region = PlaceInStaleShelf(padded, kRecentSeconds, shelfTop)) return *region;
+            const bool isCrowded =
+                RecentSharedBytes() > kCrowdedShare * kPageBytes * static_cast<double>(pages.size());
+            if (!isCrowded) {
+                if (const auto region = PlaceInStaleShelf(padded, 0, shelfTop)) return *region;
+                // Or else of any, even some that this frame draws, which are then placed again with the rest
+                // of the frame: a few pictures read again rather than all of them.
+                if (!placingAgain && !placingFrameAgain) {
+                    if (const auto region = PlaceInStaleShelf(padded, -1, shelfTop)) {
+                        mustPlaceFrameAgain = true;
+                        return *region;
+                    }
+                }
+            }
             // Rather than add a page beside full ones whose pictures are no longer drawn, the frame starts
             // again on empty pages: a new scene never holds the old one's pictures and its own together.
-            if (!pages.empty() && !placingAgain &&
-                RecentSharedBytes() <= kCrowdedShare * kPageBytes * static_cast<double>(pages.size())) {
-                mustPlaceAgain = true;
-            }
+            if (!pages.empty() && !placingAgain && !isCrowded) mustPlaceAgain = true;
             if (mustPlaceAgain) return {};
             pages.push_back({NewTexture(kPageWidth, kPageHeight), {kPageWidth, kPageHeight}});
         }
         const auto corner = pages[index].packer.Take(padded.width, padded.height);
         if (!corner) continue;
-        SDL_Texture* texture = pages[index].texture.get();
-        const SDL_Rect area{corner->x, corner->y, padded.width, padded.height};
-        SDL_UpdateTexture(texture, &area, padded.pixels.data(), padded.width * Bitmap::kChannels);
-        constexpr float kU = 1.f / kPageWidth, kV = 1.f / kPageHeight;
-        return {texture, (area.x + 1) * kU, (area.y + 1) * kV, bitmap.width * kU, bitmap.height * kV};
+        shelfTop = corner->y;
+        return CopyToPage(pages[index], *corner, padded);
     }
+}
+
+Atlas::Region Atlas::CopyToPage(Page& page, ShelfPacker::Corner corner, const Bitmap& padded) {
+    SDL_Texture* texture = page.texture.get();
+    const SDL_Rect area{corner.x, corner.y, padded.width, padded.height};
+    SDL_UpdateTexture(texture, &area, padded.pixels.data(), padded.width * Bitmap::kChannels);
+    constexpr float kU = 1.f / kPageWidth, kV = 1.f / kPageHeight;
+    return {texture, (area.x + 1) * kU, (area.y + 1) * kV, (padded.width - 2) * kU, (padded.height - 2) * kV};
+}
+
+std::optional<Atlas::Region> Atlas::PlaceInStaleShelf(const Bitmap& padded, double unseenSeconds,
+                                                      int& shelfTop) {
+    // When a picture on each shelf was last drawn.
+    std::map<std::pair<const SDL_Texture*, int>, double> shelvesSeen;
+    for (const auto& [picture, entry] : entries) {
+        for (const Copy& copy : entry.copies) {
+            if (!copy.region.texture || copy.own) continue;
+            double& seen = shelvesSeen[{copy.region.texture, copy.shelfTop}];
+            seen = std::max(seen, copy.lastSeen);
+        }
+    }
+    for (Page& page : pages) {
+        SDL_Texture* texture = page.texture.get();
+        const auto isStale = [&](int top) {
+            const auto seen = shelvesSeen.find({texture, top});
+            return seen == shelvesSeen.end() || unseenSeconds < 0 ||
+                   (seen->second < now && now - seen->second >= unseenSeconds);
+        };
+        const auto letGo = [&](int top) {
+            for (auto& [picture, entry] : entries) {
+                for (Copy& copy : entry.copies) {
+                    if (!copy.own && copy.region.texture == texture && copy.shelfTop == top) copy = {};
+                }
+            }
+        };
+        if (const auto corner = page.packer.TakeEmptying(padded.width, padded.height, isStale, letGo)) {
+            shelfTop = corner->y;
+            return CopyToPage(page, *corner, padded);
+        }
+    }
+    return std::nullopt;
 }
 
 bool Atlas::Trim() {
     if (addedOwnTexture) TrimOwnTextures();
-    if (!mustPlaceAgain) return false;
-    ClearPages();
-    mustPlaceAgain = false;
-    placingAgain = true;
+    if (!mustPlaceAgain && !mustPlaceFrameAgain) return false;
+    if (mustPlaceAgain) ClearPages();
+    (mustPlaceAgain ? placingAgain : placingFrameAgain) = true;
+    mustPlaceAgain = mustPlaceFrameAgain = false;
     return true;
 }
 
@@ -201,6 +255,10 @@ void Atlas::ClearPages() {
     // The first page is kept: nearly every frame needs one.
     pages.erase(pages.begin() + 1, pages.end());
     pages.front().packer = {kPageWidth, kPageHeight};
+}
+
+void Atlas::EmptyPages() {
+    if (!pages.empty()) ClearPages();
 }
 
 size_t Atlas::Bytes() const {

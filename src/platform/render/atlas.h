@@ -34,10 +34,16 @@ public:
     void BeginFrame(double seconds);
     // The copy that suits a picture drawn `screenArea` pixels large.
     Region Place(const PictureInfo& picture, float screenArea);
-    // After a frame's pictures are placed: lets go of unused ones. True if the frame's must be placed again.
+    // After a frame's pictures are placed: lets go of unused ones. True if the frame's must be placed again,
+    // which happens twice at most.
     bool Trim();
 
+    // Lets go of every picture on the shared pages, but keeps one page.
+    void EmptyPages();
+
     size_t Bytes() const;
+    // How many copies of pictures have been put into textures.
+    int Uploads() const { return uploads; }
 
 private:
     static constexpr int kLevels = 4;  // full size and three halvings
@@ -52,6 +58,7 @@ private:
         Texture own;  // empty when it lies on a page
         size_t bytes = 0;
         double lastSeen = 0;
+        int shelfTop = -1;  // on its page, when it lies on one
     };
     struct Entry {
         std::weak_ptr<const Bitmap> source;  // of a picture made at run time, whose address may be used again
@@ -68,7 +75,11 @@ private:
     Texture NewTexture(int width, int height) const;
     Copy Upload(const Bitmap& bitmap, bool alone);
     void Redraw(Entry& entry, const PictureInfo& picture);
-    Region PlaceOnPage(const Bitmap& bitmap);
+    Region PlaceOnPage(const Bitmap& bitmap, int& shelfTop);
+    Region CopyToPage(Page& page, ShelfPacker::Corner corner, const Bitmap& padded);
+    // Empties whole shelves whose pictures have gone so long undrawn, and none in this frame, for the new
+    // one; with a negative time, any shelves.
+    std::optional<Region> PlaceInStaleShelf(const Bitmap& padded, double unseenSeconds, int& shelfTop);
     void TrimOwnTextures();
     double RecentSharedBytes() const;
     void ClearPages();
@@ -79,7 +90,10 @@ private:
     double now = 0;
     bool addedOwnTexture = false;
     bool mustPlaceAgain = false;  // the frame ran out of room in pages that hold pictures it no longer draws
-    bool placingAgain = false;
+    bool mustPlaceFrameAgain = false;  // it took room from pictures that it draws, which must be placed anew
+    bool placingAgain = false;         // on emptied pages
+    bool placingFrameAgain = false;    // after taking room from some of its own pictures
+    int uploads = 0;
 };
 
 }  // namespace platform

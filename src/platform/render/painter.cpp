@@ -57,7 +57,7 @@ Painter::~Painter() = default;
 void Painter::Paint(const DrawList& list, double seconds) {
     atlas.BeginFrame(seconds);
     PlacePictures(list);
-    if (atlas.Trim()) PlacePictures(list);
+    for (int again = 0; again < 2 && atlas.Trim(); ++again) PlacePictures(list);
 
     SDL_Renderer* renderer = window.Renderer();
     const Color background = list.Background();

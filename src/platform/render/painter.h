@@ -21,6 +21,8 @@ public:
 
     // `seconds` is any clock that runs forwards; it tells which pictures are no longer in use.
     void Paint(const DrawList& list, double seconds);
+    // Lets go of the pictures on shared textures, which are read again as they are drawn.
+    void ForgetPictures() { atlas.EmptyPages(); }
     // What has been painted and not yet presented.
     Bitmap ReadPixels();
 
@@ -28,6 +30,7 @@ public:
     // How many screens the last frame's quads cover together.
     float Overdraw() const;
     size_t TextureBytes() const { return atlas.Bytes(); }
+    int PicturesUploaded() const { return atlas.Uploads(); }
 
 private:
     void PlacePictures(const DrawList& list);

@@ -228,3 +228,79 @@ TEST_F(DrawingTest, APictureDrawnOverInPlaceShowsEachNewDrawingWithoutMoreTextur
     }
     EXPECT_EQ(app.GetPainter()->TextureBytes(), bytes);
 }
+
+// A page holds about a hundred of these pictures, three to a shelf, each drawn at its full size.
+TEST_F(DrawingTest, AFullPageMakesRoomFromPicturesLongUndrawnAndKeepsThoseStillDrawn) {
+    Open(
+        "[{name: Camera, Camera: {size: 9}}, {name: Kept, position: [0, -4.5], Sprite: {size: [20, 5.2]}}, "
+        "{name: Passing, position: [0, 4.5], Sprite: {size: [20, 5.2]}}]");
+    const auto picture = [](std::uint32_t rgba) { return Picture::FromBitmap(Filled(390, 100, rgba)); };
+    NodeAt("Kept").Require<Sprite>().SetPicture(picture(0xff0000ff));
+    std::vector<Picture> passed;
+    size_t onePage = 0;
+    // Enough to fill the page twice over, with time between them to be forgotten.
+    for (int i = 0; i < 240; ++i) {
+        passed.push_back(picture(i % 2 ? 0x00ff00ff : 0x0000ffff));
+        NodeAt("Passing").Require<Sprite>().SetPicture(passed.back());
+        NodeAt("Passing").Show();
+        app.Step();
+        const Bitmap shot = app.Screenshot();
+        ASSERT_EQ(ColorAt(shot, 0, 45), i % 2 ? "0f0" : "00f") << i;
+        ASSERT_EQ(ColorAt(shot, 0, -45), "f00") << i;
+        if (i == 0) onePage = app.GetPainter()->TextureBytes();
+        NodeAt("Passing").Hide();
+        for (int step = 0; step < 40; ++step) app.Step();
+        app.Screenshot();
+    }
+    // Each picture was put in once: none was read again for another's room, and no page was added.
+    EXPECT_EQ(app.GetPainter()->PicturesUploaded(), 241);
+    EXPECT_EQ(app.GetPainter()->TextureBytes(), onePage);
+
+    // A new scene lets go of the old one's pictures while it is covered, so the kept one is read anew.
+    SceneLoader::KeepAlive(NodeAt("Kept"));
+    Open("[{name: Camera, Camera: {size: 9}}]");
+    EXPECT_EQ(ColorAt(app.Screenshot(), 0, -45), "f00");
+    EXPECT_EQ(app.GetPainter()->PicturesUploaded(), 242);
+}
+
+// Every shelf of a full page holds one picture that each frame draws, beside two long undrawn.
+TEST_F(DrawingTest, WhenEveryShelfHoldsAPictureInUseOnlyThoseOfOneShelfAreReadAgain) {
+    constexpr int kShelves = 36;
+    std::string scene =
+        "[{name: Camera, Camera: {size: 9}}, {name: New, position: [0, 4.5], Sprite: {size: [20, 5.2]}}, "
+        "{name: Back, position: [0, 4.5, 3], Sprite: {size: [20, 5.2]}}, "
+        "{name: Middle, position: [0, 4.5, 2], Sprite: {size: [20, 5.2]}}";
+    for (int shelf = 0; shelf < kShelves; ++shelf) {
+        scene += Format(", {{name: Live{}, position: [0, -4.5, {}], Sprite: {{size: [20, 5.2]}}}}", shelf,
+                        shelf == 0 ? 0.5 : 1);
+    }
+    Open(scene + "]");
+    const auto picture = [](std::uint32_t rgba) { return Picture::FromBitmap(Filled(390, 100, rgba)); };
+    const auto show = [&](const std::string& node, const Picture& shown) {
+        NodeAt(node).Require<Sprite>().SetPicture(shown);
+        NodeAt(node).Show();
+    };
+    std::vector<Picture> pictures;
+    NodeAt("New").Hide();
+    for (int shelf = 0; shelf < kShelves; ++shelf) NodeAt(Format("Live{}", shelf)).Hide();
+    // Back to front, so a shelf at a time: two soon hidden, and one kept in sight.
+    for (int shelf = 0; shelf < kShelves; ++shelf) {
+        for (const char* node : {"Back", "Middle"}) show(node, pictures.emplace_back(picture(0x0000ffff)));
+        show(Format("Live{}", shelf), pictures.emplace_back(picture(shelf == 0 ? 0x00ffffff : 0xff0000ff)));
+        app.Step();
+        app.Screenshot();
+    }
+    NodeAt("Back").Hide();
+    NodeAt("Middle").Hide();
+    for (int step = 0; step < 40; ++step) app.Step();
+    app.Screenshot();
+    ASSERT_EQ(app.GetPainter()->PicturesUploaded(), 3 * kShelves);
+
+    show("New", picture(0x00ff00ff));
+    app.Step();
+    const Bitmap shot = app.Screenshot();
+    EXPECT_EQ(ColorAt(shot, 0, 45), "0f0");
+    EXPECT_EQ(ColorAt(shot, 0, -45), "0ff");
+    // The new picture, and the one in use that its room held.
+    EXPECT_EQ(app.GetPainter()->PicturesUploaded(), 3 * kShelves + 2);
+}
