@@ -295,10 +295,14 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
     // The glow behind the bike on show tells a bike for sale, the one chosen and another owned apart, and a
     // padlock hangs on the one for sale.
     const auto glow = [] { return NodeAt("BikePage/Glory").Require<platform::Image>().GetColor(); };
+    const auto picture = [] {
+        return NodeAt("BikePage/BikePicture").Require<platform::Image>().GetPicture();
+    };
     StartAt(0, 11, 1500);
     Play(openPage +
          "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500\n"
          "expect shown BikeLock");
+    EXPECT_EQ(picture(), StoreDB::Instance->BikesStory().at(2).sprite) << "the page shows the bike on offer";
     const platform::Color forSale = glow();
     Play("tap BuyBikeButton\nexpect hidden BuyBikeButton\nexpect hidden BikeLock");
     const platform::Color chosen = glow();
@@ -309,6 +313,7 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
         << "the page names the bike on show";
     // Choosing the scooter that he owns already puts its choose button away.
     Play("tap PreviousBike\ntap PreviousBike\nexpect not tappable PreviousBike\nexpect hidden BikeLock");
+    EXPECT_EQ(picture(), StoreDB::Instance->BikesStory().at(0).sprite);
     EXPECT_NE(glow(), forSale);
     EXPECT_NE(glow(), chosen);
     Play("tap SelectButton\nexpect hidden SelectButton");
