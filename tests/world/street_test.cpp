@@ -9,6 +9,7 @@
 #include "world/people/npc_hitchhiker.h"
 #include "world/people/npc_passer_by.h"
 #include "world/people/npc_thrower.h"
+#include "world/people/projectile.h"
 #include "world/pickups/coin.h"
 #include "world/pickups/move_place.h"
 #include "world/streets/road_tablet.h"
@@ -424,6 +425,19 @@ TEST_F(Street, APasserByWalksAlongUntilFrightened) {
     EXPECT_EQ(walkedOverASecond(), 0) << "he stands and curses";
 }
 
+// Put away, he is out of the street's reckoning: neither the horn nor the rider swerving beside him finds
+// him.
+TEST_F(Street, APasserByPutAwayIsNoLongerInTheStreet) {
+    StartRun();
+    Hero().isMoving = false;
+    auto& passerBy = Put<NPCPasserBy>("Man", 2);
+    ASSERT_FALSE(Road().GetNPCsInTheWay(Hero().Lane(), Hero().StartX(), Hero().EndX() + 4).empty());
+    passerBy.Deactivate();
+    EXPECT_TRUE(Road().GetNPCsInTheWay(Hero().Lane(), Hero().StartX(), Hero().EndX() + 4).empty());
+    Play("tap HornButton\nwait 1");
+    EXPECT_FALSE(passerBy.IsScared());
+}
+
 TEST_F(Street, APasserBysCurseIsAnsweredWithAnApologyOnceItEnds) {
     StartRun();
     ASSERT_TRUE(player.WaitUntil([] { return !Voices().IsPlaying(); }, 20));
@@ -710,6 +724,20 @@ TEST_F(CoinSound, EachCoinOfAStreakRingsHigherAndAPauseStartsAgain) {
     Take(4);
     Record(0.5f);
     EXPECT_NEAR(HertzAfterTheLast(0.1, 0.5), 440, 10);
+}
+
+// A thrown slipper that strikes is heard, with the fixture's beep for its sound.
+class SlipperSound : public HearingTest {};
+
+TEST_F(SlipperSound, AHitIsHeard) {
+    platform::Content::Provide("animations", "test/slipper",
+                               "{parameters: {hit: trigger}, clips: {fly: {length: 1}}}");
+    Open("- {name: Slipper, Animator: {machine: test/slipper}, Projectile: {myAnimator: ., hitSound: beep}}");
+    EXPECT_LT(Listen(0.4f).loudness, kAudible) << "it flies silently";
+    At<zarvo::Projectile>("Slipper").DoInteract();
+    const Heard hit = Listen(0.4f);
+    EXPECT_GT(hit.loudness, kAudible);
+    EXPECT_NEAR(hit.hertz, 440, 10);
 }
 
 // The widest phone has the most road behind the rider for her to fall back over.
