@@ -576,7 +576,7 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
     StartRun(KavexBox);
     platform::Node& porter = NodeAt("Porter");
     const auto& figure = porter.Require<platform::Animator>();
-    platform::Vector3 landing;
+    platform::Vector3 takeOff, landing;
     // Watches him from the first frame in which he moves to the first in which he stands still again.
     const auto hop = [&] {
         std::optional<platform::Vector3> last;
@@ -605,6 +605,7 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
         for (size_t i = 1; i < leap.size(); ++i)
             longestStep = std::max(longestStep, (leap[i] - leap[i - 1]).XY().Length());
         EXPECT_LT(longestStep, 0.15f) << "and comes down in the same arc, with no drop on landing";
+        takeOff = leap.front();
         landing = leap.back();
     };
     // He comes back to it from far side and near side, from ahead of it and from behind it.
@@ -613,6 +614,8 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
         Load(1);
         Play("wait 1\npull-up");
         hop();
+        EXPECT_FLOAT_EQ(landing.x, takeOff.x) << "he hops down where he sat";
+        EXPECT_NEAR(landing.y, takeOff.y, 0.05f);
         Play("lead Porter DropOffArea/Centre\ntap DeliverButton\nlead Porter Lanes\nwait 0.5");
         const float bike = Street().lanes[Hero().Lane()].y;
         porter.SetPosition({Hero().X() + ahead, bike + side, porter.Position().z});
