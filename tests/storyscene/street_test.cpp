@@ -114,6 +114,16 @@ TEST_F(StoryStreetTest, TheSkyCycleLooksUpAtDriftingCloudsAndBackWithoutShowingT
     EXPECT_TRUE(camera.IsInCamera({Courier().X(), 0}));
 }
 
+// Looked up at by the player's own key, the sky takes the walking controls away until the camera is back.
+TEST_F(StoryStreetTest, TheSkyKeyPutsTheWalkingControlsAwayForTheCycle) {
+    StartAt(0, 0);
+    Play("until tappable RightButton\nkey C\nwait 0.5\nexpect not tappable RightButton");
+    const float x = Courier().X();
+    Play("key Right 1");
+    EXPECT_EQ(Courier().X(), x) << "he stands while the sky turns";
+    Play("until tappable RightButton within 8");
+}
+
 TEST_F(StoryStreetTest, EachCarIsHeardAsItPassesTheCourier) {
     StartAt(0, 0);
     const auto& sound = NodeAt("Alley/Road").Require<platform::AudioSource>();
@@ -246,6 +256,17 @@ TEST_F(StoryStreetTest, TheFirstBikeBoughtIsTheOneParkedInTheStreet) {
     const platform::Node& parked = *NodeAt("ParkedBike/Stand").Children().at(0);
     EXPECT_EQ(parked.LocalScale(), (platform::Vector2{1, 1})) << "at its own size";
     EXPECT_EQ(parked.LocalPosition(), (platform::Vector3{})) << "on its stand";
+}
+
+// The first story bike is given once; whoever has chosen another keeps it each time he comes back.
+TEST_F(StoryStreetTest, TheStoryBikeChosenStaysChosenWhenTheStreetOpensAgain) {
+    StartAt(0, 0);
+    EXPECT_TRUE(User::CurrentUser->HasItem(StoreCategories::BikesStory, 0));
+    EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 0);
+    User::CurrentUser->BoughtItem(StoreCategories::BikesStory, 2);
+    User::CurrentUser->ItemSelected(StoreCategories::BikesStory, 2);
+    StartAt(0, 11);
+    EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
 }
 
 // After the film and the talk of the first bike, the street is set for its first ride behind the black
