@@ -269,7 +269,9 @@ TEST_F(Street, ThePadsChevronsAreLitOneAtATimeInTurn) {
         player.Step();
         if (lit() != turns.back()) turns.push_back(lit());
     }
+    // Each stays lit for its spell: a tenth of a second, give or take a step.
     ASSERT_GE(turns.size(), 6u);
+    EXPECT_LE(turns.size(), 12u);
     for (size_t i = 0; i < turns.size(); ++i) EXPECT_EQ(turns[i], static_cast<int>(i % 4)) << i;
 
     pad.Activate(Hero().EndX() + 20, Hero().Lane());
@@ -586,6 +588,7 @@ TEST_F(Street, AChaserCursesWhenFrightenedAndTauntsWhenHeStrikes) {
     ASSERT_TRUE(player.WaitUntil([&] { return chaser.State() == NPCChaserState::Hit; }, 5));
     ASSERT_TRUE(mouth.IsPlaying());
     EXPECT_THAT(mouth.Clip().Name(), testing::HasSubstr("tough_guy/revenge"));
+    EXPECT_EQ(chaser.GetNode().Require<platform::Animator>().Speed(), 1) << "he strikes at his own pace";
 }
 
 TEST_F(Street, AChaserRunsIntoTheRidersLaneAndStandsThereAsIfPutThere) {
