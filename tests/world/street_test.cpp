@@ -492,6 +492,24 @@ TEST_F(Street, ASirenClearsTheLaneAheadAndKeepsCarsOutOfItButOnlyWhileItSounds) 
     EXPECT_EQ(beside.Lane(), Hero().Lane() - 1) << "it waits, rather than swerve into the siren's way";
 }
 
+// Stopped, a car waits for its own way to clear, even with the next lane free; a siren behind it sends it
+// round.
+TEST_F(Street, ACarStoppedBeforeAnObstacleMakesWayForTheSirenBehindIt) {
+    StartRun("store TUV-selectedItemOnCat5 12");  // the siren bike
+    Hero().isMoving = false;
+    Play("swipe up\nwait 1");
+    ASSERT_EQ(Hero().Lane(), 1);
+    const Car& car = Put<Car>("Car 1", 4, 1);
+    Put("Barrier", 12, 1);
+    Obstacle& bin = Put("Bin", 11, 2);
+    ASSERT_TRUE(player.WaitUntil([&] { return car.State() == CarState::Stopped; }, 4));
+    bin.Deactivate();
+    Play("wait 1");
+    ASSERT_EQ(car.State(), CarState::Stopped) << "the way beside it is clear, but it waits";
+    Play("tap HornButton\nwait 3");
+    EXPECT_NE(car.Lane(), 1);
+}
+
 TEST_F(Street, ACarHiddenInMidSwerveKeepsToTheLaneItIsSentIn) {
     StartRun();
     Hero().isMoving = false;
