@@ -752,7 +752,7 @@ TEST_F(DeliveriesTest, TheCourierRemarksOnAWheelieOnlyAfterTenSecondsWithoutOne)
     };
     remarks(3, 1);
     EXPECT_EQ(remarks(3, 12), 0) << "three seconds apart";
-    EXPECT_GT(remarks(10.5f, 8), 0) << "ten and a half seconds apart";
+    EXPECT_GT(remarks(10.5f, 12), 0) << "ten and a half seconds apart";
 }
 
 TEST_F(DeliveriesTest, AFareRoundsHalvesToTheEvenCoin) {
