@@ -234,6 +234,10 @@ TEST_F(DeliveriesTest, AFareAboardLeansWithTheBrakeAndTheWheelie) {
         Play("release\nwait 0.3");
         EXPECT_FALSE(figure.GetBool(pose));
     }
+    // The bike takes no wheelie while it brakes, and neither does he.
+    Play("press BrakeButton\nwait 0.3\npress WheelieButton\nwait 0.3");
+    EXPECT_FALSE(figure.GetBool("wheelie"));
+    Play("release");
 }
 
 TEST_F(DeliveriesTest, ASecondFareIsRefusedWhileTheSeatIsTakenAndBoardsAsSoonAsItIsFree) {
