@@ -428,7 +428,10 @@ TEST_F(NormalRun, AHitchhikerPickedUpAgainWaitsFacingTheRiderGreetsHimAndRidesAN
         const auto& hitchhiker = Put<NPCHitchhiker>("Soldier", 9);
         const Companion& passenger = *hitchhiker.GetNode().GetInChildren<Companion>();
         EXPECT_LT(hitchhiker.GetNode().LocalScale().x * passenger.GetNode().LocalScale().x, 0) << pickUp;
+        const platform::Node& arrow = *hitchhiker.GetNode().Find("Arrow");
+        EXPECT_TRUE(arrow.IsShown()) << "an arrow points him out while he waits " << pickUp;
         ASSERT_TRUE(player.WaitUntil([] { return Hero().HasCompanion(); }, 3));
+        EXPECT_FALSE(arrow.IsShown()) << "and goes once he is on the bike " << pickUp;
         Play("wait 0.1");
         EXPECT_TRUE(voice.IsPlaying()) << pickUp;
         EXPECT_THAT(greetings, testing::Contains(voice.Clip())) << pickUp;

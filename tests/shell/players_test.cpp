@@ -6,6 +6,7 @@
 #include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/text.h"
 #include "shell/game_controller.h"
 #include "shell/players/nick_name_settings.h"
 #include "shell/players/user.h"
@@ -22,9 +23,13 @@ namespace {
 
 class Players : public GameTest {
 protected:
-    // Types a name into the register window's field, as one would by hand, and sends it with the button.
+    // Types a name into the register window's field, as one would by hand, in place of what it held.
+    void Type(const std::string& name) { Play("tap NameField\n" + kErase + "type \"" + name + "\""); }
+
+    // The same, sent with the button.
     void Enter(const std::string& name) {
-        Play("tap NameField\n" + kErase + "type \"" + name + "\"\ntap RegisterNameWindow/OkButton");
+        Type(name);
+        Play("tap RegisterNameWindow/OkButton");
     }
 
     // The same, as an on-screen keyboard may send it: the letters and Enter in one step.
@@ -82,6 +87,24 @@ TEST_F(Players, ANameWithInvisibleEndsIsTheSameNameWithout) {
         GameController::Instance->RegisterNewUser();
         EnterAtOnce(name);
         Play("until shown MessageBox\ntap MessageBox/OkButton\nexpect stored userslist == سارا;");
+    }
+}
+
+// The first character decides the side from which the typed name is shown.
+TEST_F(Players, ANameInLatinLettersIsShownFromTheLeftAndAPersianOneFromTheRight) {
+    const struct {
+        const char* name;
+        platform::TextAlign side;
+    } kCases[] = {{"Sara", platform::TextAlign::left},
+                  {"سارا", platform::TextAlign::right},
+                  {"Sاra", platform::TextAlign::left},
+                  {"1Sara", platform::TextAlign::right}};
+    Play("until shown NameField");
+    const auto& shown = NodeAt("NameField/Label").Require<platform::Text>();
+    for (const auto& [name, side] : kCases) {
+        SCOPED_TRACE(name);
+        Type(name);
+        EXPECT_EQ(shown.Align(), side);
     }
 }
 

@@ -234,6 +234,10 @@ TEST_F(DeliveriesTest, AFareAboardLeansWithTheBrakeAndTheWheelie) {
         Play("release\nwait 0.3");
         EXPECT_FALSE(figure.GetBool(pose));
     }
+    // The bike takes no wheelie while it brakes, and neither does he.
+    Play("press BrakeButton\nwait 0.3\npress WheelieButton\nwait 0.3");
+    EXPECT_FALSE(figure.GetBool("wheelie"));
+    Play("release");
 }
 
 TEST_F(DeliveriesTest, ASecondFareIsRefusedWhileTheSeatIsTakenAndBoardsAsSoonAsItIsFree) {
@@ -431,6 +435,34 @@ TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
     Play("stop-for CustomerMarker\nuntil hidden CustomerMarker within 5\nexpect hidden CustomerBay");
 }
 
+// However many passers-by the street sends, the next customer is marked only once the gap has been ridden
+// since the last: the marker never leaves the customer he may be slowing for.
+TEST_F(DeliveriesTest, ACustomerIsMarkedOnlyOnceTheGapSinceTheLastHasBeenRidden) {
+    StartRun(KavexBox);
+    platform::Schema::Fill(
+        Street(),
+        platform::Value::Parse(
+            "{hitchhikerChance: 0, peopleDistance: 3, obstaclesDistance: 1e9, carsDistance: 1e9}", "test"),
+        {});
+    Street().SetEnabled(true);
+    const platform::Node& marker = NodeAt("CustomerMarker");
+    std::optional<platform::Vector3> markerAt;
+    std::vector<float> markedAt;
+    player.WaitUntil(
+        [&] {
+            if (marker.IsShown() && marker.Position() != markerAt) {
+                markedAt.push_back(HUD::Instance->DistanceCovered());
+                markerAt = marker.Position();
+            }
+            return HUD::Instance->DistanceCovered() > 300;
+        },
+        60);
+    ASSERT_GE(markedAt.size(), 3u);
+    std::vector<float> gaps;
+    for (size_t i = 1; i < markedAt.size(); ++i) gaps.push_back(markedAt[i] - markedAt[i - 1]);
+    EXPECT_THAT(gaps, testing::Each(testing::Gt(Params().OccurenceDistance)));
+}
+
 TEST_F(DeliveriesTest, ParcelsAndMealsRideInTheBikesBoxAndTheirCustomersPinShowsWhich) {
     const auto icon = [] { return NodeAt("CustomerPin/Icon").Require<platform::Sprite>().GetPicture(); };
     StartRun(KavexBox);
@@ -548,6 +580,7 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
     StartRun(KavexBox);
     platform::Node& porter = NodeAt("Porter");
     const auto& figure = porter.Require<platform::Animator>();
+    platform::Vector3 takeOff, landing;
     // Watches him from the first frame in which he moves to the first in which he stands still again.
     const auto hop = [&] {
         std::optional<platform::Vector3> last;
@@ -576,6 +609,8 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
         for (size_t i = 1; i < leap.size(); ++i)
             longestStep = std::max(longestStep, (leap[i] - leap[i - 1]).XY().Length());
         EXPECT_LT(longestStep, 0.15f) << "and comes down in the same arc, with no drop on landing";
+        takeOff = leap.front();
+        landing = leap.back();
     };
     // He comes back to it from far side and near side, from ahead of it and from behind it.
     for (const auto& [side, ahead] : {std::pair{0.5f, 2.0f}, {-0.8f, -2.0f}}) {
@@ -583,6 +618,8 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
         Load(1);
         Play("wait 1\npull-up");
         hop();
+        EXPECT_FLOAT_EQ(landing.x, takeOff.x) << "he hops down where he sat";
+        EXPECT_NEAR(landing.y, takeOff.y, 0.05f);
         Play("lead Porter DropOffArea/Centre\ntap DeliverButton\nlead Porter Lanes\nwait 0.5");
         const float bike = Street().lanes[Hero().Lane()].y;
         porter.SetPosition({Hero().X() + ahead, bike + side, porter.Position().z});
@@ -606,6 +643,7 @@ TEST_F(DeliveriesTest, OnFootHeHopsOffTheBikeAndBackOn) {
         EXPECT_TRUE(facesTheWayHeWalks);
         EXPECT_EQ(porter.Position().y > bike, side > 0);
         hop();
+        EXPECT_LT(landing.z, Hero().LaneManager().GetNode().Position().z) << "he lands in front of the bike";
         Play("until tappable BrakeButton");
     }
 }
@@ -700,6 +738,25 @@ TEST_F(DeliveriesTest, OnlyAWheelieFrightensAPedestrianAndNeitherBringsTheRiderD
             << "a frightened one curses";
         EXPECT_TRUE(Hero().IsAlive());
     }
+}
+
+// Whatever the dice say, he says nothing of a wheelie within ten seconds of the one before it; he does say
+// something, now and then, of one that comes after a longer spell.
+TEST_F(DeliveriesTest, TheCourierRemarksOnAWheelieOnlyAfterTenSecondsWithoutOne) {
+    StartRun(KavexBox);
+    const auto& voices = NodeAt("Voices").Require<platform::AudioSource>();
+    const auto remarks = [&](float spacing, int wheelies) {
+        int heard = 0;
+        for (int i = 0; i < wheelies; ++i) {
+            Play("press WheelieButton\nwait 0.2");
+            heard += voices.IsPlaying() && voices.Clip().Name().starts_with("voice/courier/wheelie");
+            Play(platform::Format("release\nwait {}", spacing - 0.2f));
+        }
+        return heard;
+    };
+    remarks(3, 1);
+    EXPECT_EQ(remarks(3, 12), 0) << "three seconds apart";
+    EXPECT_GT(remarks(10.5f, 12), 0) << "ten and a half seconds apart";
 }
 
 TEST_F(DeliveriesTest, AFareRoundsHalvesToTheEvenCoin) {

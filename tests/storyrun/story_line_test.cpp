@@ -184,6 +184,14 @@ TEST_F(StoryLineTest, ToGoTexts) {
     Tell("[{amount: 100}]");
     Line().DisanceCovered(300);
     EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("0 متر مونده"));
+
+    // A goal taken up again counts down from what the earlier runs left of it.
+    Tell("[{amount: 100}]");
+    Commit(40);
+    Line().NewGameStarted();
+    EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("60 متر مونده"));
+    Line().DisanceCovered(25);
+    EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("35 متر مونده"));
 }
 
 TEST_F(StoryLineTest, TheSignCountsTheMetresToTheChangeOfCityInThisGoal) {

@@ -103,6 +103,24 @@ TEST_F(DialogTest, ATapWhileTheSpeakerComesInShowsTheWholeLineAndHurriesOnlyThat
     EXPECT_EQ(bubble.Speed(), 1);
 }
 
+// A speaker hurried in by a tap is hurried for that line only: she leaves at her own pace, and when she says
+// her next line without leaving, her figure moves at its own pace again.
+TEST_F(DialogTest, ASpeakerHurriedInByATapLeavesAndSpeaksOnAtHerOwnPace) {
+    CallMother();
+    Play("until tappable DialogScreen\ntap DialogScreen");
+    const auto& mother = NodeAt("Right").Require<platform::Animator>();
+    EXPECT_GT(mother.Speed(), 1);
+    Play("tap DialogScreen\nuntil shown Left/Line within 2");
+    EXPECT_EQ(mother.Speed(), 1) << "she leaves at her own pace";
+
+    // Her fifth line is followed by another of hers.
+    Play("while not text Right/Line دوازده within 30\ntap DialogScreen\nwait 0.5\nend");
+    NodeAt("Right").Require<DialogSide>().Skip();
+    ASSERT_GT(mother.Speed(), 1);
+    Play("tap DialogScreen\nuntil text Right/Line خامه within 2");
+    EXPECT_EQ(mother.Speed(), 1);
+}
+
 // A second tap that comes while one speaker leaves and the next has not come in, or while the last leaves, is
 // lost: every line is still said, and the conversation ends once.
 TEST_F(DialogTest, ATapBetweenSpeakersOrAfterTheLastLineIsLost) {

@@ -114,6 +114,16 @@ TEST_F(StoryStreetTest, TheSkyCycleLooksUpAtDriftingCloudsAndBackWithoutShowingT
     EXPECT_TRUE(camera.IsInCamera({Courier().X(), 0}));
 }
 
+// Looked up at by the player's own key, the sky takes the walking controls away until the camera is back.
+TEST_F(StoryStreetTest, TheSkyKeyPutsTheWalkingControlsAwayForTheCycle) {
+    StartAt(0, 0);
+    Play("until tappable RightButton\nkey C\nwait 0.5\nexpect not tappable RightButton");
+    const float x = Courier().X();
+    Play("key Right 1");
+    EXPECT_EQ(Courier().X(), x) << "he stands while the sky turns";
+    Play("until tappable RightButton within 8");
+}
+
 TEST_F(StoryStreetTest, EachCarIsHeardAsItPassesTheCourier) {
     StartAt(0, 0);
     const auto& sound = NodeAt("Alley/Road").Require<platform::AudioSource>();
@@ -248,6 +258,17 @@ TEST_F(StoryStreetTest, TheFirstBikeBoughtIsTheOneParkedInTheStreet) {
     EXPECT_EQ(parked.LocalPosition(), (platform::Vector3{})) << "on its stand";
 }
 
+// The first story bike is given once; whoever has chosen another keeps it each time he comes back.
+TEST_F(StoryStreetTest, TheStoryBikeChosenStaysChosenWhenTheStreetOpensAgain) {
+    StartAt(0, 0);
+    EXPECT_TRUE(User::CurrentUser->HasItem(StoreCategories::BikesStory, 0));
+    EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 0);
+    User::CurrentUser->BoughtItem(StoreCategories::BikesStory, 2);
+    User::CurrentUser->ItemSelected(StoreCategories::BikesStory, 2);
+    StartAt(0, 11);
+    EXPECT_EQ(User::CurrentUser->GetSelectedItem(StoreCategories::BikesStory), 2);
+}
+
 // After the film and the talk of the first bike, the street is set for its first ride behind the black
 // page, and the courier waits for it to lift.
 TEST_F(StoryStreetTest, TheCourierStaysPutWhileTheStreetIsSetForTheFirstRide) {
@@ -295,10 +316,14 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
     // The glow behind the bike on show tells a bike for sale, the one chosen and another owned apart, and a
     // padlock hangs on the one for sale.
     const auto glow = [] { return NodeAt("BikePage/Glory").Require<platform::Image>().GetColor(); };
+    const auto picture = [] {
+        return NodeAt("BikePage/BikePicture").Require<platform::Image>().GetPicture();
+    };
     StartAt(0, 11, 1500);
     Play(openPage +
          "tap NextBike\ntap NextBike\nexpect not tappable NextBike\nexpect text BuyBikeButton 1500\n"
          "expect shown BikeLock");
+    EXPECT_EQ(picture(), StoreDB::Instance->BikesStory().at(2).sprite) << "the page shows the bike on offer";
     const platform::Color forSale = glow();
     Play("tap BuyBikeButton\nexpect hidden BuyBikeButton\nexpect hidden BikeLock");
     const platform::Color chosen = glow();
@@ -309,6 +334,7 @@ TEST_F(StoryStreetTest, TheBikePageOpensUpWithTheStory) {
         << "the page names the bike on show";
     // Choosing the scooter that he owns already puts its choose button away.
     Play("tap PreviousBike\ntap PreviousBike\nexpect not tappable PreviousBike\nexpect hidden BikeLock");
+    EXPECT_EQ(picture(), StoreDB::Instance->BikesStory().at(0).sprite);
     EXPECT_NE(glow(), forSale);
     EXPECT_NE(glow(), chosen);
     Play("tap SelectButton\nexpect hidden SelectButton");

@@ -362,6 +362,21 @@ TEST_F(HighwaysTest, EachModelHasItsShareOfTheCarPool) {
                                              testing::Pair(testing::_, 3)));
 }
 
+TEST_F(HighwaysTest, EveryCarOfTheMotorwaysPoolTakesItsTurn) {
+    RideInto(Environments::Autobaan);
+    constexpr int kRushMetres = 1500;
+    dynamic_cast<NormalHeroController&>(Hero()).Rush(kRushMetres, 20);
+    const auto pool = Road().GetNode().GetAllInChildren<Car>();
+    std::set<const Car*> sent;
+    for (float x = 5; x < kRushMetres - 100; x += 5) {
+        RideTo(x);
+        for (const auto& car : pool) {
+            if (car->IsActive()) sent.insert(car.Get());
+        }
+    }
+    EXPECT_EQ(sent.size(), pool.size());
+}
+
 TEST_F(HighwaysTest, WhileATunnelStandsOnlyCarsAndCoinsAreSentAndNoCoinInItsWalls) {
     RideInto(Environments::JadeShomaal);
     platform::Schema::Fill(

@@ -9,6 +9,7 @@
 #include "world/people/npc_hitchhiker.h"
 #include "world/people/npc_passer_by.h"
 #include "world/people/npc_thrower.h"
+#include "world/people/projectile.h"
 #include "world/pickups/coin.h"
 #include "world/pickups/move_place.h"
 #include "world/streets/road_tablet.h"
@@ -283,7 +284,9 @@ TEST_F(Street, ThePadsChevronsAreLitOneAtATimeInTurn) {
         player.Step();
         if (lit() != turns.back()) turns.push_back(lit());
     }
+    // Each stays lit for its spell: a tenth of a second, give or take a step.
     ASSERT_GE(turns.size(), 6u);
+    EXPECT_LE(turns.size(), 12u);
     for (size_t i = 0; i < turns.size(); ++i) EXPECT_EQ(turns[i], static_cast<int>(i % 4)) << i;
 
     pad.Activate(Hero().EndX() + 20, Hero().Lane());
@@ -439,6 +442,19 @@ TEST_F(Street, APasserByWalksAlongUntilFrightened) {
     EXPECT_EQ(walkedOverASecond(), 0) << "he stands and curses";
 }
 
+// Put away, he is out of the street's reckoning: neither the horn nor the rider swerving beside him finds
+// him.
+TEST_F(Street, APasserByPutAwayIsNoLongerInTheStreet) {
+    StartRun();
+    Hero().isMoving = false;
+    auto& passerBy = Put<NPCPasserBy>("Man", 2);
+    ASSERT_FALSE(Road().GetNPCsInTheWay(Hero().Lane(), Hero().StartX(), Hero().EndX() + 4).empty());
+    passerBy.Deactivate();
+    EXPECT_TRUE(Road().GetNPCsInTheWay(Hero().Lane(), Hero().StartX(), Hero().EndX() + 4).empty());
+    Play("tap HornButton\nwait 1");
+    EXPECT_FALSE(passerBy.IsScared());
+}
+
 TEST_F(Street, APasserBysCurseIsAnsweredWithAnApologyOnceItEnds) {
     StartRun();
     ASSERT_TRUE(player.WaitUntil([] { return !Voices().IsPlaying(); }, 20));
@@ -489,6 +505,24 @@ TEST_F(Street, ASirenClearsTheLaneAheadAndKeepsCarsOutOfItButOnlyWhileItSounds) 
     Play("wait 4");
     EXPECT_NE(ahead.Lane(), Hero().Lane());
     EXPECT_EQ(beside.Lane(), Hero().Lane() - 1) << "it waits, rather than swerve into the siren's way";
+}
+
+// Stopped, a car waits for its own way to clear, even with the next lane free; a siren behind it sends it
+// round.
+TEST_F(Street, ACarStoppedBeforeAnObstacleMakesWayForTheSirenBehindIt) {
+    StartRun("store TUV-selectedItemOnCat5 12");  // the siren bike
+    Hero().isMoving = false;
+    Play("swipe up\nwait 1");
+    ASSERT_EQ(Hero().Lane(), 1);
+    const Car& car = Put<Car>("Car 1", 4, 1);
+    Put("Barrier", 12, 1);
+    Obstacle& bin = Put("Bin", 11, 2);
+    ASSERT_TRUE(player.WaitUntil([&] { return car.State() == CarState::Stopped; }, 4));
+    bin.Deactivate();
+    Play("wait 1");
+    ASSERT_EQ(car.State(), CarState::Stopped) << "the way beside it is clear, but it waits";
+    Play("tap HornButton\nwait 3");
+    EXPECT_NE(car.Lane(), 1);
 }
 
 TEST_F(Street, ACarHiddenInMidSwerveKeepsToTheLaneItIsSentIn) {
@@ -587,6 +621,7 @@ TEST_F(Street, AChaserCursesWhenFrightenedAndTauntsWhenHeStrikes) {
     ASSERT_TRUE(player.WaitUntil([&] { return chaser.State() == NPCChaserState::Hit; }, 5));
     ASSERT_TRUE(mouth.IsPlaying());
     EXPECT_THAT(mouth.Clip().Name(), testing::HasSubstr("tough_guy/revenge"));
+    EXPECT_EQ(chaser.GetNode().Require<platform::Animator>().Speed(), 1) << "he strikes at his own pace";
 }
 
 TEST_F(Street, AChaserRunsIntoTheRidersLaneAndStandsThereAsIfPutThere) {
@@ -725,6 +760,20 @@ TEST_F(CoinSound, EachCoinOfAStreakRingsHigherAndAPauseStartsAgain) {
     Take(4);
     Record(0.5f);
     EXPECT_NEAR(HertzAfterTheLast(0.1, 0.5), 440, 10);
+}
+
+// A thrown slipper that strikes is heard, with the fixture's beep for its sound.
+class SlipperSound : public HearingTest {};
+
+TEST_F(SlipperSound, AHitIsHeard) {
+    platform::Content::Provide("animations", "test/slipper",
+                               "{parameters: {hit: trigger}, clips: {fly: {length: 1}}}");
+    Open("- {name: Slipper, Animator: {machine: test/slipper}, Projectile: {myAnimator: ., hitSound: beep}}");
+    EXPECT_LT(Listen(0.4f).loudness, kAudible) << "it flies silently";
+    At<zarvo::Projectile>("Slipper").DoInteract();
+    const Heard hit = Listen(0.4f);
+    EXPECT_GT(hit.loudness, kAudible);
+    EXPECT_NEAR(hit.hertz, 440, 10);
 }
 
 // The widest phone has the most road behind the rider for her to fall back over.
