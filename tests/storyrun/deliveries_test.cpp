@@ -407,8 +407,6 @@ TEST_F(DeliveriesTest, TheStreetSendsItsPeopleAtItsOwnPace) {
             return HUD::Instance->DistanceCovered() > 200;
         },
         60);
-    for (float f : sentAt) printf(" %f", f);
-    printf(" end %f\n", HUD::Instance->DistanceCovered());
     ASSERT_GE(sentAt.size(), 3u);
     for (size_t i = 1; i < sentAt.size(); ++i) EXPECT_GE(sentAt[i] - sentAt[i - 1], 40) << i;
 }

@@ -184,8 +184,10 @@ TEST_F(StoryLineTest, ToGoTexts) {
     Tell("[{amount: 100}]");
     Line().DisanceCovered(300);
     EXPECT_EQ(Line().GetToGoText(), ShapeForDisplay("0 متر مونده"));
+}
 
-    // A goal taken up again counts down from what the earlier runs left of it.
+// A goal taken up again counts down from what the earlier runs left of it.
+TEST_F(StoryLineTest, AGoalTakenUpAgainCountsDownFromWhatWasLeft) {
     Tell("[{amount: 100}]");
     Commit(40);
     Line().NewGameStarted();
