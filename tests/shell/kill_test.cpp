@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "economy/store/store_db.h"
 #include "platform/app.h"
@@ -234,16 +236,21 @@ constexpr auto kWritable = kUnwritable | std::filesystem::perms::owner_write;
 const std::string kFirstCopy =
     "store TUV-_coins " + std::to_string(kFirstCoins) + "\ninclude shared/known-player.play";
 
-// Both start a first copy on an empty folder that can't be written, so it can't claim the folder either,
-// and then make the folder writable.
+// Starts a first copy on an empty folder that can't be written, so it can't claim the folder either, and then
+// makes the folder writable.
+std::unique_ptr<OtherCopy> StartOnAFolderUnwritableAtStart(const std::filesystem::path& folder) {
+    if (!unprivileged::HandOver(folder)) throw std::runtime_error("the folder could not be handed over");
+    std::filesystem::permissions(folder, kUnwritable);
+    auto first = std::make_unique<OtherCopy>(folder, kFirstCopy, OtherCopy::Account::Unprivileged);
+    std::filesystem::permissions(folder, kWritable);
+    return first;
+}
+
 TEST(Copies, OneThatCouldNotClaimTheFolderAtStartClaimsItBeforeItSaves) {
     const TempFolder folder;
-    ASSERT_TRUE(unprivileged::HandOver(folder.Path()));
-    std::filesystem::permissions(folder.Path(), kUnwritable);
     {
-        OtherCopy first(folder.Path(), kFirstCopy, OtherCopy::Account::Unprivileged);
-        std::filesystem::permissions(folder.Path(), kWritable);
-        first.Play("wait 0.5");
+        const auto first = StartOnAFolderUnwritableAtStart(folder.Path());
+        first->Play("wait 0.5");
 
         playtest::Player second({.dataFolder = folder.Path(), .quiet = true});
         Play(second, "until text MessageBox/Message بازه\nexpect not scene SelectMode");
@@ -255,20 +262,17 @@ TEST(Copies, OneThatCouldNotClaimTheFolderAtStartClaimsItBeforeItSaves) {
 
 TEST(Copies, OneThatFindsTheFolderClaimedSinceSavesNothingAndSaysTheGameIsOpen) {
     const TempFolder folder;
-    ASSERT_TRUE(unprivileged::HandOver(folder.Path()));
-    std::filesystem::permissions(folder.Path(), kUnwritable);
-    OtherCopy first(folder.Path(), kFirstCopy, OtherCopy::Account::Unprivileged);
-    std::filesystem::permissions(folder.Path(), kWritable);
+    const auto first = StartOnAFolderUnwritableAtStart(folder.Path());
     const OtherCopy second(folder.Path(), "store TUV-_coins 500\ninclude shared/known-player.play",
                            OtherCopy::Account::Unprivileged);
     const std::map<std::string, size_t> saved = ContentsOf(folder.Path());
     ASSERT_THAT(saved, testing::Contains(testing::Key("settings.db")));
 
-    first.Play("until text MessageBox/Message بازه\nwait 0.5");
+    first->Play("until text MessageBox/Message بازه\nwait 0.5");
     EXPECT_EQ(ContentsOf(folder.Path()), saved);
-    EXPECT_FALSE(first.IsQuitting());
-    first.Play("tap MessageBox/OkButton");
-    EXPECT_TRUE(first.IsQuitting());
+    EXPECT_FALSE(first->IsQuitting());
+    first->Play("tap MessageBox/OkButton");
+    EXPECT_TRUE(first->IsQuitting());
     EXPECT_EQ(ContentsOf(folder.Path()), saved);
 }
 

@@ -67,6 +67,11 @@ protected:
 
     static StoryHeroController& Hero() { return *StoryModeGamePlay::Instance->heroController; }
     static StoryGameplayEnvironment& Street() { return *StoryGameplayEnvironment::Instance; }
+    // Sets the street going again, with some of its tuning changed.
+    static void RunStreet(const std::string& tuning) {
+        platform::Schema::Fill(Street(), platform::Value::Parse(tuning, "test"), {});
+        Street().SetEnabled(true);
+    }
     static PackagesIndicator& Rack() { return *GameplayUIStory::Instance->packagesIndicator; }
     static const auto& Params() { return StoryModeGamePlay::Instance->Params(); }
     static int Coins() { return User::CurrentUser->Coins(); }
@@ -389,12 +394,7 @@ TEST_F(DeliveriesTest, TheHornIsThePlayersOwn) {
 
 TEST_F(DeliveriesTest, TheStreetSendsItsPeopleAtItsOwnPace) {
     StartRun(KavexBox);
-    platform::Schema::Fill(
-        Street(),
-        platform::Value::Parse(
-            "{hitchhikerChance: 0, peopleDistance: 40, obstaclesDistance: 1e9, carsDistance: 1e9}", "test"),
-        {});
-    Street().SetEnabled(true);
+    RunStreet("{hitchhikerChance: 0, peopleDistance: 40, obstaclesDistance: 1e9, carsDistance: 1e9}");
     const auto people = NodeAt("OldQuarter/People").GetAllInChildren<StoryModeNPC>();
     std::vector<bool> wasOut(people.size());
     std::vector<float> sentAt;
@@ -413,9 +413,7 @@ TEST_F(DeliveriesTest, TheStreetSendsItsPeopleAtItsOwnPace) {
 
 TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
     StartRun(KavexBox);
-    platform::Schema::Fill(Street(),
-                           platform::Value::Parse("{hitchhikerChance: 0, peopleDistance: 3}", "test"), {});
-    Street().SetEnabled(true);
+    RunStreet("{hitchhikerChance: 0, peopleDistance: 3}");
     Play("until shown CustomerMarker within 60");
     const StoryModeNPC* customer = nullptr;
     for (const auto& person : NodeAt("OldQuarter/People").GetAllInChildren<StoryModeNPC>()) {
@@ -437,12 +435,7 @@ TEST_F(DeliveriesTest, TheStreetMarksItsCustomerAboveHisHead) {
 // since the last: the marker never leaves the customer he may be slowing for.
 TEST_F(DeliveriesTest, ACustomerIsMarkedOnlyOnceTheGapSinceTheLastHasBeenRidden) {
     StartRun(KavexBox);
-    platform::Schema::Fill(
-        Street(),
-        platform::Value::Parse(
-            "{hitchhikerChance: 0, peopleDistance: 3, obstaclesDistance: 1e9, carsDistance: 1e9}", "test"),
-        {});
-    Street().SetEnabled(true);
+    RunStreet("{hitchhikerChance: 0, peopleDistance: 3, obstaclesDistance: 1e9, carsDistance: 1e9}");
     const platform::Node& marker = NodeAt("CustomerMarker");
     std::optional<platform::Vector3> markerAt;
     std::vector<float> markedAt;

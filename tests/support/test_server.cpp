@@ -1,7 +1,6 @@
 #include "support/test_server.h"
 
 #include <httplib.h>
-#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "support/compressed.h"
 #include "support/test_files.h"
 
 namespace {
@@ -19,21 +19,9 @@ void Nap() {
 }
 
 std::string Compress(const std::string& text, const std::string& encoding, bool isFinished) {
-    constexpr int kZlibWindowBits = 15, kGzipWindowBits = kZlibWindowBits + 16;
-    constexpr int kMemoryLevel = 8;
-    if (encoding != "gzip" && encoding != "deflate") return text;
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED,
-                 encoding == "gzip" ? kGzipWindowBits : kZlibWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
-    std::string packed(deflateBound(&stream, text.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    deflate(&stream, isFinished ? Z_FINISH : Z_SYNC_FLUSH);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    return packed;
+    if (encoding == "gzip") return compressed::Pack(text, compressed::kGzip, isFinished);
+    if (encoding == "deflate") return compressed::Pack(text, compressed::kZlib, isFinished);
+    return text;
 }
 
 }  // namespace

@@ -1,26 +1,14 @@
 #include "platform/net/inflater.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
+
+#include "support/compressed.h"
 
 namespace platform {
 namespace {
 
-constexpr int kGzip = 15 + 16, kWrapped = 15, kBare = -15;
-
-std::string Compress(const std::string& text, int windowBits, bool isFinished = true) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    std::string packed(deflateBound(&stream, text.size()) + 16, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    deflate(&stream, isFinished ? Z_FINISH : Z_SYNC_FLUSH);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    return packed;
-}
+using compressed::kBare, compressed::kGzip, compressed::Pack;
+constexpr int kWrapped = compressed::kZlib;
 
 TEST(Inflater, TellsAWholeStreamFromOneCutShortOrSpoilt) {
     using Format = Inflater::Format;
@@ -32,16 +20,15 @@ TEST(Inflater, TellsAWholeStreamFromOneCutShortOrSpoilt) {
         bool isWhole;
         bool isBroken = false;
     } cases[] = {
-        {"gzip", Format::Gzip, Compress(text, kGzip), true},
-        {"two gzip streams", Format::Gzip, Compress("done\n", kGzip) + Compress("-1\n500\n---\n", kGzip),
-         true},
-        {"gzip after a flush", Format::Gzip, Compress(text, kGzip, false), false},
-        {"gzip and more", Format::Gzip, Compress(text, kGzip) + "junk", false, true},
-        {"deflate", Format::Deflate, Compress(text, kWrapped), true},
-        {"bare deflate", Format::Deflate, Compress(text, kBare), true},
-        {"deflate after a flush", Format::Deflate, Compress(text, kWrapped, false), false},
-        {"bare deflate after a flush", Format::Deflate, Compress(text, kBare, false), false},
-        {"deflate and more", Format::Deflate, Compress(text, kWrapped) + "junk", false, true},
+        {"gzip", Format::Gzip, Pack(text, kGzip), true},
+        {"two gzip streams", Format::Gzip, Pack("done\n", kGzip) + Pack("-1\n500\n---\n", kGzip), true},
+        {"gzip after a flush", Format::Gzip, Pack(text, kGzip, false), false},
+        {"gzip and more", Format::Gzip, Pack(text, kGzip) + "junk", false, true},
+        {"deflate", Format::Deflate, Pack(text, kWrapped), true},
+        {"bare deflate", Format::Deflate, Pack(text, kBare), true},
+        {"deflate after a flush", Format::Deflate, Pack(text, kWrapped, false), false},
+        {"bare deflate after a flush", Format::Deflate, Pack(text, kBare, false), false},
+        {"deflate and more", Format::Deflate, Pack(text, kWrapped) + "junk", false, true},
         {"no stream", Format::Gzip, text, false, true},
     };
     for (const auto& [what, format, bytes, isWhole, isBroken] : cases) {
