@@ -11,20 +11,17 @@ echo "Checking the formatting"
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 40 -P "$(job_count)" clang-format --dry-run --Werror
 
-# The tests run side by side, a process each. The software renderer draws in each one's own thread: it would
-# otherwise start a thread for every core in every one of them, and the leak checker's tracer can fail at
-# exit while it stops such a thread, in a way that depends on how the test program happens to be laid out.
+# The tests run side by side, a process each. The software renderer draws in each one's own thread, rather
+# than starting a thread for every core in every one of them, and keeps no cache of compiled shaders on disk.
 export LP_NUM_THREADS=0
-# Nor may it keep a cache of compiled shaders on disk: the thread that writes that cache is still being shut
-# down when the leak checker stops the program's threads at exit, and on a new machine, where the cache is
-# empty and being filled, the checker's tracer can fail on it.
 export MESA_SHADER_CACHE_DISABLE=true
 
 for preset in release sanitize; do
     cmake --preset "$preset" -DZARVO_TESTS=ON --log-level=WARNING
     cmake --build "build/$preset" --parallel "$(job_count)"
-    # Now and then the leak checker's own tracer fails at exit, after the test has passed: a test that fails
-    # under the sanitizers gets one more go.
+    # The leak checker's own tracer has crashed at exit after a test had passed, for a reason now avoided
+    # (src/platform/core/sanitizer_options.cpp). Should another do the same, a test that fails under the
+    # sanitizers gets one more go.
     retry=()
     [[ $preset == sanitize ]] && retry=(--repeat until-pass:2)
     ctest --test-dir "build/$preset" --parallel "$(job_count)" --output-on-failure --no-tests=error "${retry[@]}"
