@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "shell/game_controller.h"
 #include "shell/players/nick_name_settings.h"
+#include "shell/players/player_game_data.h"
 #include "shell/players/user.h"
 #include "shell/scenes/loading.h"
 #include "shell/scenes/scene.h"
@@ -150,6 +151,24 @@ TEST_F(Players, CoinsNeitherWrapNorGoBelowNothing) {
     User::CurrentUser->SetCoins(5);
     User::CurrentUser->AddCoins(INT_MIN);
     Play("wait 0.1\nexpect stored TUV-_coins == 0");
+}
+
+TEST_F(Players, TheSecondStoreReadsItsEventsBackInOrderUpToTheFirstOneMissing) {
+    Boot(R"(
+store TUV-EventsCount 4
+store TUV-EventSystem_E0_Name met-the-baker
+store TUV-EventSystem_E1_Name paid-the-rent
+store TUV-EventSystem_E3_Name after-a-gap)");
+    using DataTools::PlayerGameData;
+    PlayerGameData::Load();
+    EXPECT_EQ(PlayerGameData::Events(), (std::vector<std::string>{"met-the-baker", "paid-the-rent"}));
+
+    PlayerGameData::Events().push_back("fed-the-cat");
+    PlayerGameData::Save();
+    PlayerGameData::Events().clear();
+    PlayerGameData::Load();
+    EXPECT_EQ(PlayerGameData::Events(),
+              (std::vector<std::string>{"met-the-baker", "paid-the-rent", "fed-the-cat"}));
 }
 
 TEST_F(Players, ANewPlayerJoinsAListThatLostItsLastSeparator) {
