@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "economy/dressing/hero_dresser.h"
+#include "economy/quests/quest_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/content/schema.h"
 #include "platform/core/time.h"
@@ -25,7 +26,7 @@ using namespace zarvo;
 class ChaseTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot("store TUV-story_main-story 12.0\nstore TUV-_coins 1000");
+        Boot("store TUV-story_main-story 12.0\nstore TUV-_coins 1000\n" + stores);
         Play("until tappable NormalButton");
         Story().LoadNextRun();
         Play("until tappable PlainStartButton");
@@ -34,6 +35,18 @@ protected:
 
     static StoryLine& Story() { return *GameController::Instance->currentStory; }
     static HeroController& Runner() { return *Gameplay::CurrentHero(); }
+
+    std::string stores;
+};
+
+// The same, with a quest to fall three times in the first slot.
+class ChaseWithACrashQuest : public ChaseTest {
+protected:
+    void SetUp() override {
+        stores = "store TUV-q0 10";
+        ChaseTest::SetUp();
+        ASSERT_EQ(QuestManager::Instance->Item(0).type, QuestType::Crash);
+    }
 };
 
 TEST_F(ChaseTest, HeMountsTheDonkeyCatchesTheThiefOnceAndHisMetresCount) {
@@ -129,18 +142,22 @@ TEST_F(ChaseTest, ACarAheadOfTheRunnerKeepsToItsLaneForHeHasNoSiren) {
 }
 
 // As when the player has left for the menu and the curtain is closing.
-TEST_F(ChaseTest, AnActingRunnerRunsThroughWhatStandsInHisWay) {
+TEST_F(ChaseWithACrashQuest, AnActingRunnerRunsThroughWhatStandsInHisWayAndOtherwiseFallsAndItCounts) {
     Play("tap PlainStartButton\nwait 1");
     Obstacle* barrier = nullptr;
     for (const auto& obstacle : Environment::Instance->GetNode().GetAllInChildren<Obstacle>())
         if (obstacle->collidingType == ObstacleCollidingType::Collider) barrier = obstacle.Get();
     ASSERT_TRUE(barrier);
-    Runner().isActing = true;
-    barrier->Activate(Runner().EndX() + 1, Runner().Lane());
-    ASSERT_EQ(barrier->Lane(), Runner().Lane());
-    Play("wait 2");
-    EXPECT_TRUE(Runner().IsAlive());
-    EXPECT_GT(Runner().X(), barrier->X());
+    for (const bool acting : {true, false}) {
+        SCOPED_TRACE(acting ? "acting" : "running");
+        Runner().isActing = acting;
+        barrier->Activate(Runner().EndX() + 1, Runner().Lane());
+        ASSERT_EQ(barrier->Lane(), Runner().Lane());
+        Play("wait 2");
+        EXPECT_EQ(Runner().IsAlive(), acting);
+        EXPECT_EQ(Runner().X() > barrier->X(), acting);
+        EXPECT_EQ(QuestManager::Instance->Item(0).progress, acting ? 0 : 1);
+    }
 }
 
 TEST_F(ChaseTest, AHeadStartIsRefunded) {
