@@ -67,6 +67,18 @@ TEST_F(NormalRun, SwipesAndKeysChangeOneLaneEachAndStopAtTheEdge) {
     Play("repeat 3\nkey Down\nend\nwait 0.5");
     EXPECT_EQ(Hero().Lane(), 3);
     EXPECT_FLOAT_EQ(Hero().LaneManager().GetNode().Position().y, Road().lanes[3].y);
+
+    // On the way he squashes and stretches a little about the sizes of the two lanes, and ends at the new
+    // one's.
+    const platform::Node& body = Hero().LaneManager().GetNode();
+    const float from = Road().lanes[3].scale, to = Road().lanes[2].scale, reach = 2 * std::abs(to - from);
+    Play("key Up");
+    for (int step = 0; step < 40; ++step, player.Step()) {
+        ASSERT_GE(body.LocalScale().x, std::min(from, to) - 0.001f) << step;
+        ASSERT_LE(body.LocalScale().x, std::max(from, to) + 0.001f) << step;
+        ASSERT_NEAR(body.LocalScale().y, from, reach) << step;
+    }
+    EXPECT_EQ(body.LocalScale(), (platform::Vector2{to, to}));
 }
 
 TEST_F(NormalRun, TheBrakeRampsRunsOutAndShutsOutTheWheelie) {
