@@ -1,8 +1,10 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "economy/store/store_db.h"
+#include "platform/animation/animator.h"
 #include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings_store.h"
@@ -202,6 +204,25 @@ TEST_F(Players, EachTurnOfACurtainCancelsTheOneBefore) {
     Play("wait 3\nexpect shown Loading/Curtain");
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(Players, EachCurtainClosesWithOneOfItsOwnWays) {
+    Boot();
+    Play("wait 2");  // for the curtain of the start to open
+    const std::pair<Loading*, std::set<std::string>> curtains[] = {
+        {GameController::Instance->loading.Get(), {"shut_gate", "unroll"}},
+        {GameController::Instance->loadingStore.Get(), {"down"}}};
+    for (const auto& [curtain, ways] : curtains) {
+        std::set<std::string> seen;
+        for (int turn = 0; turn < 30; ++turn) {
+            curtain->TurnOn({});
+            Play("wait 0.2");
+            seen.insert(curtain->GetNode().Find("Curtain")->Require<platform::Animator>().CurrentClip());
+            curtain->TurnOff({});
+            Play("wait 1");
+        }
+        EXPECT_EQ(seen, ways);
+    }
 }
 
 TEST_F(Players, AFaultyVersionEndsOnTheUpdateScene) {
