@@ -50,6 +50,15 @@ TEST_F(StorageTest, CommittedSettingsComeBackWithTheirTypes) {
     EXPECT_EQ(Settings::GetString("blank", "absent"), "");
     EXPECT_FALSE(Settings::HasKey("gone"));
     EXPECT_FALSE(Settings::HasKey("unfinished"));
+
+    Settings::DeleteAll();
+    EXPECT_FALSE(Settings::HasKey("coins"));
+    Settings::SetInt("after", 1);
+    Settings::Commit();
+    Restart();
+    EXPECT_FALSE(Settings::HasKey("coins"));
+    EXPECT_FALSE(Settings::HasKey(oddKey));
+    EXPECT_EQ(Settings::GetInt("after"), 1);
 }
 
 TEST_F(StorageTest, AKillInMidWriteKeepsEveryFinishedStepAndNoHalfOne) {
