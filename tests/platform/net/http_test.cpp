@@ -94,6 +94,9 @@ TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
     // The server sends this name's body as it stands, though it is gzip's other name.
     server.Serve("/garbled", {.body = "not compressed at all", .encoding = "x-gzip"});
     server.Serve("/unknown", {.body = "hello", .encoding = "compress"});
+    // No body at all, yet labelled.
+    server.Serve("/empty-gzip", {.encoding = "x-gzip"});
+    server.Serve("/empty-unknown", {.encoding = "compress"});
     server.Serve("/slow", {.fault = TestServer::Fault::Stall});
     server.Serve("/large", {.body = std::string(1001, 'x')});
     server.Serve("/escape", {.redirectTo = localFile});
@@ -114,6 +117,8 @@ TEST_F(HttpTest, ABadReplyIsAnErrorWithoutABody) {
         {server.Url("/deflate-unfinished"), "cut short"},
         {server.Url("/garbled"), "broken"},
         {server.Url("/unknown"), "encoding"},
+        {server.Url("/empty-gzip"), "cut short"},
+        {server.Url("/empty-unknown"), "encoding"},
         {server.Url("/slow"), "Timeout", {.seconds = 0.1f}},
         {server.Url("/large"), "too large", {.bytes = 1000}},
         {localFile, "Unsupported protocol"},
