@@ -276,6 +276,20 @@ TEST(Copies, OneThatFindsTheFolderClaimedSinceSavesNothingAndSaysTheGameIsOpen) 
     EXPECT_EQ(ContentsOf(folder.Path()), saved);
 }
 
+// As after `chmod -R 555` on a folder in use: the lock file can't be written either, but still keeps a second
+// copy out.
+TEST(Copies, ASecondCopyIsKeptOutOfAFolderInUseThatWasMadeReadOnly) {
+    const TempFolder folder;
+    ASSERT_TRUE(unprivileged::HandOver(folder.Path()));
+    const OtherCopy first(folder.Path(), kFirstCopy, OtherCopy::Account::Unprivileged);
+    unprivileged::SetModes(folder.Path(), kUnwritable, std::filesystem::perms::owner_read);
+    const std::map<std::string, size_t> saved = ContentsOf(folder.Path());
+    EXPECT_NO_THROW(OtherCopy(folder.Path(),
+                              "until text MessageBox/Message بازه\nexpect not scene SelectMode",
+                              OtherCopy::Account::Unprivileged));
+    EXPECT_EQ(ContentsOf(folder.Path()), saved);
+}
+
 // The road story's first leg is ridden to its end, and the game is killed while the mother is on the phone.
 TEST(Kill, DuringAStopKeepsTheLegAndThePlayerHearsTheStopAgain) {
     const TempFolder folder;
