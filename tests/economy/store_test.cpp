@@ -3,6 +3,7 @@
 #include "economy/coins/price_text.h"
 #include "economy/store/lists/brief_item_slot.h"
 #include "economy/store/lists/items_panel.h"
+#include "economy/store/lists/store_slot.h"
 #include "economy/store/sections/dressing_sections.h"
 #include "economy/store/sections/store_section_base.h"
 #include "economy/store/sections/sub_section.h"
@@ -254,6 +255,29 @@ TEST_F(StoreTest, ABriefSlotShowsTheItemsNameAndPictureAndNamesItWhenTapped) {
     slot.OnClick.Subscribe(&slot, [&](StoreCategories category, int index) { tapped = {category, index}; });
     Play("tap BriefItemSlot");
     EXPECT_EQ(tapped, (StoreItemRefrence{StoreCategories::Shoes, 3}));
+}
+
+TEST_F(StoreTest, ASlotMarksHowItsItemStandsWithThePlayer) {
+    Boot();
+    auto& slot = Spawn<StoreSlot>("store/item_slot");
+    const std::pair<SlotState, const char*> cases[] = {
+        {{.isNotAvailable = true}, "ComingSoon"},
+        {{.isSelected = true, .isNotAvailable = true}, "ComingSoon"},
+        {{}, "ForSale TickBox"},
+        {{.isMorgage = true}, "PaymentDue TickBox Instalments"},
+        {{.isUnlocked = true}, "TickBox"},
+        {{.isUnlocked = true, .isSelected = true}, "InUse"},
+        {{.isUnlocked = true, .isSelected = true, .isMorgage = true}, "InUse Instalments"},
+    };
+    for (const auto& [state, marks] : cases) {
+        slot.SetState(state, {});
+        std::string shown;
+        for (const char* mark : {"ComingSoon", "ForSale", "PaymentDue", "TickBox", "InUse", "Instalments"}) {
+            if (slot.GetNode().Find(mark)->IsShown()) shown += (shown.empty() ? "" : " ") + std::string(mark);
+        }
+        EXPECT_EQ(shown, marks) << state.isUnlocked << state.isSelected << state.isMorgage
+                                << state.isNotAvailable;
+    }
 }
 
 TEST_F(StoreTest, ASubSectionIsWorkedByButtons) {
