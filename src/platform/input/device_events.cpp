@@ -65,7 +65,18 @@ void SendWheel(const Window& window, const SDL_MouseWheelEvent& wheel) {
     Input::Send(WheelInput{MousePosition(window, x, y), wheel.preciseY + wheel.preciseX});
 }
 
-void Translate(const Window& window, const SDL_Event& event) {
+void ShowScreenKeyboardWhileTyping() {
+    if (!SDL_HasScreenKeyboardSupport() || Input::IsTyping() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (Input::IsTyping()) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+}  // namespace
+
+void TranslateDeviceEvent(const Window& window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -93,23 +104,12 @@ void Translate(const Window& window, const SDL_Event& event) {
     }
 }
 
-void ShowScreenKeyboardWhileTyping() {
-    if (!SDL_HasScreenKeyboardSupport() || Input::IsTyping() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (Input::IsTyping()) {
-        SDL_StartTextInput();
-    } else {
-        SDL_StopTextInput();
-    }
-}
-
-}  // namespace
-
 bool PollDeviceEvents(const Window& window) {
     if (window.IsHeadless()) return true;
     ShowScreenKeyboardWhileTyping();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
-        Translate(window, event);
+        TranslateDeviceEvent(window, event);
     }
     return true;
 }

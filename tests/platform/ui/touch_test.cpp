@@ -138,7 +138,9 @@ TEST_F(Touch, EachFingerWorksItsOwnControl) {
     - {name: Horn, position: [400, 0], Box: {size: 100}, Button: {}}
 )");
     Finger(Phase::Began, {-400, 0}, 1);
+    const Vector2 pointer = Input::PointerPosition();
     Finger(Phase::Began, {400, 0}, 2);
+    EXPECT_EQ(Input::PointerPosition(), pointer) << "the first finger down stays the pointer";
     Finger(Phase::Began, {-400, 0}, 3);
     Finger(Phase::Ended, {400, 0}, 2);
     Finger(Phase::Ended, {-400, 0}, 3);
@@ -246,12 +248,19 @@ TEST_F(Touch, ARowInTheWorldScrollsToAnItemThatCanThenBeTapped) {
 
 TEST_F(Touch, AFocusedFieldTakesAllKeysAndCountsCharacters) {
     OpenWatched(kHud);
+    Input::Send(TextInput{"نه"});
+    Strike(Key::Backspace);
+    EXPECT_EQ(At<InputField>("Field").GetText(), "") << "not before it is tapped";
     Tap({400, 0});
     Input::Send(TextInput{"سارا"});
     Strike(Key::Space);
     Strike(Key::Backspace);
     EXPECT_EQ(At<InputField>("Field").GetText(), "سا");
     EXPECT_THAT(presses, IsEmpty());
+    Tap({0, 0});
+    Input::Send(TextInput{"ر"});
+    Strike(Key::Backspace);
+    EXPECT_EQ(At<InputField>("Field").GetText(), "سا") << "nor once a tap elsewhere has let it go";
 
     NodeAt("Field").Destroy();
     Strike(Key::Space, false);
