@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/painter.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -114,6 +115,22 @@ TEST_F(DrawingTest, PartlyFilledImagesGrowFromTheirSide) {
                   expected)
             << side;
     }
+}
+
+TEST_F(DrawingTest, APictureThatKeepsItsShapeSitsInTheMiddleOfItsBox) {
+    Open(R"(
+- {name: Camera, Camera: {background: '#000'}}
+- name: Canvas
+  Canvas: {}
+  children: [{name: Photo, Box: {size: [400, 400]}, Image: {keepAspect: true}}])");
+    NodeAt("Canvas/Photo").Require<Image>().SetPicture(Picture::FromBitmap(Filled(2, 1, 0xffffffff)));
+    const Bitmap shot = app.Screenshot();
+    // 100 pixels wide and 50 high.
+    std::string row, column;
+    for (const int x : {-55, -45, 0, 45, 55}) row += ColorAt(shot, x, 0) + " ";
+    for (const int y : {-30, -20, 20, 30}) column += ColorAt(shot, 0, y) + " ";
+    EXPECT_EQ(row, "000 fff fff fff 000 ");
+    EXPECT_EQ(column, "000 fff fff 000 ");
 }
 
 TEST_F(DrawingTest, NeitherSeamsNorDarkFringesShowFarDownTheRoad) {
