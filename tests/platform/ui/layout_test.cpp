@@ -57,6 +57,7 @@ TEST_F(LayoutTest, NestedLayoutsRunFromTheRightAndFitWhatIsShown) {
           Box: {anchor: stretch-x}
           GridLayout: {cell: [190, 60], spacing: 20, fit: true}
           children: [{name: A, Box: {size: 60}}, {name: B, Box: {size: 60}}, {name: C, Box: {size: 60}}])");
+    EXPECT_EQ(Where("Row"), "100 670 200x50") << "its items, and the padding on each side";
     EXPECT_EQ(Where("First"), "245 670 50x50");
     EXPECT_EQ(Where("Second"), "105 670 120x50");
     EXPECT_EQ(Where("B"), "65 600 60x60");
