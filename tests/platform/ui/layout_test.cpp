@@ -69,7 +69,7 @@ TEST_F(LayoutTest, NestedLayoutsRunFromTheRightAndFitWhatIsShown) {
     EXPECT_EQ(Where("List"), "0 580 400x140");
 }
 
-TEST_F(LayoutTest, AMaskedPartIsNotTouchedAndAHalfSpaceHasNoWidth) {
+TEST_F(LayoutTest, AMaskedPartIsNotTouchedAndAHalfSpaceOrAMarkHasNoWidth) {
     Open(R"(
 - name: Canvas
   Canvas: {}
@@ -82,6 +82,11 @@ TEST_F(LayoutTest, AMaskedPartIsNotTouchedAndAHalfSpaceHasNoWidth) {
     const float width = At<Box>("Label").Width();
     At<Text>("Label").SetText("a\u200cbab");
     EXPECT_FLOAT_EQ(At<Box>("Label").Width(), 2 * width);
+    // Nor has any other mark that only steers the letters or their direction.
+    for (const char* mark : {"\u200b", "\u200d", "\u200e", "\u200f", "\u202a", "\u202e", "\ufeff", "\t"}) {
+        At<Text>("Label").SetText(std::string("a") + mark + "b");
+        EXPECT_FLOAT_EQ(At<Box>("Label").Width(), width) << mark;
+    }
 }
 
 }  // namespace
