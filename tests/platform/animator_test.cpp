@@ -1,4 +1,5 @@
 #include "platform/animation/animator.h"
+#include "platform/render/sprite.h"
 
 #include "support/probe.h"
 #include "support/world_test.h"
@@ -73,6 +74,29 @@ TEST_F(Animation, ItRestartsFromItsDefaultsWhenShownAgain) {
     EXPECT_EQ(NodeAt("Arm").LocalScale().x, 2);
     Steps(1);
     EXPECT_EQ(Rig().CurrentClip(), "idle");
+}
+
+TEST_F(Animation, APictureKeyedClipSwapsPicturesAndGivesBackTheOwnOneAfter) {
+    Open(R"(
+- name: Bird
+  Sprite: {image: tehran/bird/up}
+  Animator:
+    machine:
+      parameters: {flying: false}
+      transitions: [{to: flap, when: flying}, {to: perch, when: not flying}]
+      clips:
+        perch: {tracks: {.x: 0}}
+        flap: {loop: true, tracks: {.image: {0: tehran/bird/down, 0.5: tehran/bird/down}}}
+)");
+    const auto shown = [&] { return At<Sprite>("Bird").GetPicture().Info().name; };
+    Wait(0.1f);
+    EXPECT_EQ(shown(), "tehran/bird/up");
+    At<Animator>("Bird").SetBool("flying", true);
+    Wait(0.3f);
+    EXPECT_EQ(shown(), "tehran/bird/down");
+    At<Animator>("Bird").SetBool("flying", false);
+    Wait(0.3f);
+    EXPECT_EQ(shown(), "tehran/bird/up");
 }
 
 }  // namespace
