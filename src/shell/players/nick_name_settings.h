@@ -23,14 +23,12 @@ public:
     void Describe(platform::Schema& schema) override;
 
     int LastLevel() const { return static_cast<int>(nicknames.size()) - 1; }
-    // Of the current player.
-    const NickName& CurrentNickname() const { return NicknameOf(CurrentLevel()); }
+    // The current player's next title.
     const NickName& NextNickname() const { return NextNicknameOf(CurrentLevel()); }
-    // -1 at the last level.
-    int PointsNeededToNextNickname() const { return PointsNeededAfter(CurrentLevel()); }
 
     const NickName& NicknameOf(int level) const { return nicknames.at(level); }
     const NickName& NextNicknameOf(int level) const;
+    // -1 at the last level.
     int PointsNeededAfter(int level) const;
 
     // By move number; entry 0 stands for no move.

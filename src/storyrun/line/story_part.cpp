@@ -29,10 +29,6 @@ float StoryPart::Advanced(float progress, float gathered) const {
     return std::abs(advanced * whole - count) < kCountTolerance ? count / whole : advanced;
 }
 
-const StoryTrigger* StoryPart::HasAnyTrigger(float progress, float gathered) const {
-    return TriggerBetween(progress, Advanced(progress, gathered));
-}
-
 const StoryTrigger* StoryPart::TriggerBetween(float progress, float reached) const {
     for (const StoryTrigger& trigger : triggers | std::views::reverse) {
         if (progress < trigger.percent && trigger.percent <= reached) return &trigger;

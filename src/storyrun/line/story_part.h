@@ -19,10 +19,8 @@ struct StoryPart {
     // The progress, from 0 to 1 and beyond, after gathering so much more in the goal's own unit.
     float Advanced(float progress, float gathered) const;
 
-    // The last listed of the triggers that gathering so much would cross; null when there is none.
-    const StoryTrigger* HasAnyTrigger(float progress, float gathered) const;
-
-    // The same, from one progress to another.
+    // The last listed of the triggers that going from one progress to another crosses; null when there is
+    // none.
     const StoryTrigger* TriggerBetween(float progress, float reached) const;
 
     // The required items that the player has yet to buy, and those that must be worn and are not.
